@@ -1,0 +1,44 @@
+# Front door: `make run` builds and starts quirn, `make test` builds and runs
+# every test. The sanitizer and GC-stress builds live in their own folders.
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+CMAKE_ARGS ?=
+
+.PHONY: all run runpc test test-asan test-gc-stress ci bench deps clean
+
+all: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(BUILD)/build.ninja:
+	scripts/install-deps.sh
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+
+run: all
+	./$(BUILD)/quirn
+
+runpc: all
+	./$(BUILD)/quirnpc
+
+test: all
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan:
+	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DQUIRN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+
+test-gc-stress:
+	$(MAKE) test BUILD=build-gc-stress CMAKE_ARGS="-DQUIRN_GC_STRESS=ON"
+
+# What CI runs: warnings as errors, then the three configurations.
+ci:
+	$(MAKE) test CMAKE_ARGS="-DQUIRN_WERROR=ON"
+	$(MAKE) test-asan
+	$(MAKE) test-gc-stress
+
+bench: all
+	bench/run.sh
+
+deps:
+	scripts/install-deps.sh
+
+clean:
+	rm -rf build build-asan build-gc-stress

@@ -1,0 +1,91 @@
+// The value representation: 10-byte nodes addressed by 32-bit segment:offset
+// references into one reserved arena, and the inline accessors every module
+// uses to reach them.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+// A reference is a machine address: segment in the high 16 bits, offset in
+// the low 16. NIL is the null reference and is not a node.
+using Ref = uint32_t;
+constexpr Ref NIL = 0;
+
+enum NodeType : uint8_t {
+    FREE = 0,
+    SUBR = 1,
+    FSUBR = 2,
+    CONS = 3,
+    SYMBOL = 4,
+    FIXNUM = 5,
+    STRING = 6,
+    OBJECT = 7,
+    FILE_NODE = 8,
+    FLONUM = 9,
+    ARRAY = 10,
+};
+
+// Flag bits, used only by the collector and zero at all other times.
+constexpr uint8_t NODE_MARK = 1;
+constexpr uint8_t NODE_LEFT = 2;
+
+#pragma pack(push, 1)
+struct Node {
+    uint8_t type;
+    uint8_t flags;
+    uint32_t first;   // car, symbol cell, fixnum value, owned-block handle...
+    uint32_t second;  // cdr, symbol value, free-list link, size...
+};
+#pragma pack(pop)
+static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
+
+// Base of the reserved 4 GB arena. Segment 0's slot is mapped read-only and
+// zero-filled, so reading the "node" at NIL gives type FREE and two NIL
+// fields: car and cdr of NIL are NIL without a branch, and a stray write
+// through NIL faults at once instead of corrupting anything.
+extern uint8_t* arena_base;
+
+inline Node* node_at(Ref r) { return reinterpret_cast<Node*>(arena_base + r); }
+
+inline uint8_t node_type(Ref r) { return node_at(r)->type; }
+inline bool is_type(Ref r, uint8_t t) { return r != NIL && node_type(r) == t; }
+inline bool is_cons(Ref r) { return node_type(r) == CONS; }  // NIL reads as FREE
+inline bool is_symbol(Ref r) { return node_type(r) == SYMBOL; }
+inline bool is_fixnum(Ref r) { return node_type(r) == FIXNUM; }
+inline bool is_flonum(Ref r) { return node_type(r) == FLONUM; }
+inline bool is_string(Ref r) { return node_type(r) == STRING; }
+inline bool is_object(Ref r) { return node_type(r) == OBJECT; }
+inline bool is_array(Ref r) { return node_type(r) == ARRAY; }
+inline bool is_file(Ref r) { return node_type(r) == FILE_NODE; }
+inline bool is_list(Ref r) { return r == NIL || node_type(r) == CONS; }
+
+// CONS
+inline Ref car(Ref r) { return node_at(r)->first; }
+inline Ref cdr(Ref r) { return node_at(r)->second; }
+inline void set_car(Ref r, Ref v) { node_at(r)->first = v; }
+inline void set_cdr(Ref r, Ref v) { node_at(r)->second = v; }
+
+// SYMBOL: the symbol cell is (print-name STRING . property list).
+inline Ref symbol_cell(Ref s) { return node_at(s)->first; }
+inline Ref symbol_value(Ref s) { return node_at(s)->second; }
+inline void set_symbol_value(Ref s, Ref v) { node_at(s)->second = v; }
+inline Ref symbol_pname(Ref s) { return car(symbol_cell(s)); }
+inline Ref symbol_plist(Ref s) { return cdr(symbol_cell(s)); }
+inline void set_symbol_plist(Ref s, Ref v) { set_cdr(symbol_cell(s), v); }
+
+// FIXNUM
+inline int32_t fixnum_value(Ref r) { return static_cast<int32_t>(node_at(r)->first); }
+
+// FLONUM: the double fills both fields.
+inline double flonum_value(Ref r) {
+    double d;
+    std::memcpy(&d, &node_at(r)->first, sizeof d);
+    return d;
+}
+
+// ARRAY and OBJECT: first = element block handle, second = element count.
+inline uint16_t vector_size(Ref r) { return static_cast<uint16_t>(node_at(r)->second); }
+
+// The low 16 bits of a fixnum as a signed number: how counts and indices
+// are taken from FIXNUM arguments.
+inline int16_t fixnum_low16(Ref r) { return static_cast<int16_t>(fixnum_value(r) & 0xFFFF); }

@@ -1,0 +1,111 @@
+// The node store: segments of nodes, the free list, the constructors of every
+// kind of value, the blocks that nodes own (string texts, element blocks,
+// streams), the memory counters reported by MEM, and the EvalStack through
+// which routines keep their node references alive across a collection.
+#pragma once
+
+#include "core/node.h"
+
+struct FileStream;
+
+// ---- Owned blocks ---------------------------------------------------------
+// A node's 32-bit field cannot hold a host pointer, so the blocks a node owns
+// live in this table and the node holds the index. Index 0 is "none".
+extern void** block_table;
+
+inline char* string_text(Ref s) { return static_cast<char*>(block_table[node_at(s)->first]); }
+inline bool string_is_static(Ref s) { return node_at(s)->second != 0; }
+inline Ref* vector_elements(Ref v) { return static_cast<Ref*>(block_table[node_at(v)->first]); }
+inline Ref vector_ref(Ref v, unsigned i) { return vector_elements(v)[i]; }
+inline void vector_set(Ref v, unsigned i, Ref x) { vector_elements(v)[i] = x; }
+inline FileStream* file_stream(Ref f) { return static_cast<FileStream*>(block_table[node_at(f)->first]); }
+inline int16_t file_saved_char(Ref f) { return static_cast<int16_t>(node_at(f)->second); }
+inline void set_file_saved_char(Ref f, int16_t c) { node_at(f)->second = static_cast<uint16_t>(c); }
+
+// Closes a FILE node's stream (if open) and leaves the node closed.
+void close_file_node(Ref f);
+
+// ---- Store-wide state -----------------------------------------------------
+struct StoreStats {
+    int16_t nodes_per_segment;  // "Allocate": node count of the next segment
+    int32_t total_nodes;
+    int32_t free_nodes;
+    int16_t segments;
+    int16_t collections;
+    int32_t total_bytes;  // segments, strings, element blocks, both stacks
+};
+extern StoreStats store;
+extern Ref free_list;
+
+// Largest node count whose segment (count * 10 + 6 bytes) fits in 16 bits.
+constexpr int MAX_SEGMENT_NODES = (0xFFFF - 6) / 10;
+// Largest element count whose block (4 bytes each) fits in 16 bits.
+constexpr int MAX_VECTOR_ELEMENTS = 0xFFFF / 4;
+// Largest string-space request (text plus its NUL) that fits in 16 bits.
+constexpr int MAX_STRING_SPACE = 0xFFFF;
+
+// Segments: a 6-byte header (16-bit count, far pointer to the next older
+// segment) at the start of the segment's 64 KB slot, then the nodes.
+constexpr unsigned SEGMENT_HEADER = 6;
+extern Ref segment_list;  // address of the newest segment's header, or 0
+inline int16_t segment_count(Ref seg) {
+    int16_t c;
+    std::memcpy(&c, arena_base + seg, sizeof c);
+    return c;
+}
+inline Ref segment_link(Ref seg) {
+    Ref l;
+    std::memcpy(&l, arena_base + seg + 2, sizeof l);
+    return l;
+}
+inline Ref segment_node(Ref seg, int i) { return seg + SEGMENT_HEADER + 10u * static_cast<unsigned>(i); }
+
+void init_node_store();
+bool add_node_segment();
+// The number of bytes a node segment uses in the slot of segment number
+// `segment`, or 0 when no segment was added there (for the memory map).
+uint32_t segment_bytes(uint16_t segment);
+
+// ---- Constructors ---------------------------------------------------------
+Ref alloc_node(uint8_t type);
+Ref make_cons(Ref a, Ref d);
+Ref make_fixnum(int32_t v);
+Ref make_flonum(double v);
+Ref make_string(const char* text);
+Ref make_string_n(const char* text, int len);  // text of len bytes, no NUL needed
+Ref make_static_string(const char* text);
+Ref make_string_buffer(int len);
+Ref make_symbol_node(const char* name, bool constant);
+Ref make_builtin(uint32_t entry_index, uint8_t type);
+Ref make_stream(FileStream* stream);
+Ref make_array(int n);
+Ref make_object(Ref cls, int n);
+char* alloc_string_space(int n);
+
+// ---- EvalStack ------------------------------------------------------------
+// 2000 entries, each the address of a Ref variable; grows downward.
+constexpr int EVSTACK_ENTRIES = 2000;
+extern Ref** evstack_base;
+extern Ref** evstack_end;
+extern Ref** evstack_top;
+
+[[noreturn]] void evstack_overflow();
+
+inline void evstack_check(int n) {
+    if (evstack_top - n < evstack_base) evstack_overflow();
+}
+inline void evstack_push(Ref* p) { *--evstack_top = p; }
+inline Ref** evstack_save() { return evstack_top; }
+inline void evstack_restore(Ref** top) { evstack_top = top; }
+
+// Protects up to four local Refs: checks room, sets them to NIL and pushes
+// their addresses. Restoring the top stays explicit on normal return.
+#define PROTECT1(a) (evstack_check(1), (a) = NIL, evstack_push(&(a)))
+#define PROTECT2(a, b) (evstack_check(2), (a) = (b) = NIL, evstack_push(&(a)), evstack_push(&(b)))
+#define PROTECT3(a, b, c) \
+    (evstack_check(3), (a) = (b) = (c) = NIL, evstack_push(&(a)), evstack_push(&(b)), evstack_push(&(c)))
+#define PROTECT4(a, b, c, d)                                                                   \
+    (evstack_check(4), (a) = (b) = (c) = (d) = NIL, evstack_push(&(a)), evstack_push(&(b)), \
+     evstack_push(&(c)), evstack_push(&(d)))
+// Pushes the address of a variable that already holds a value to keep.
+#define PROTECT_KEEP(a) (evstack_check(1), evstack_push(&(a)))

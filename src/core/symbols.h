@@ -1,0 +1,30 @@
+// Symbols, property lists, the 199-bucket symbol table and the variable
+// Environment (deep binding through frames of (symbol . value) pairs and
+// object frames).
+#pragma once
+
+#include "core/node.h"
+
+constexpr int OBARRAY_SIZE = 199;
+
+// The current Environment: a list of frames, innermost first. A GC root.
+extern Ref environment;
+// The symbols *OBARRAY* and *UNBOUND* (NIL until the table is set up).
+extern Ref s_obarray;
+extern Ref s_unbound;
+
+int hash_name(const char* name, int size);
+Ref new_symbol(const char* name, bool constant);
+Ref enter_symbol(const char* name, bool constant);
+inline Ref intern_static(const char* name) { return enter_symbol(name, true); }
+void init_symbol_table();
+
+Ref find_prop(Ref sym, Ref indicator);
+Ref get_prop(Ref sym, Ref indicator);
+void put_prop(Ref sym, Ref value, Ref indicator);
+void rem_prop(Ref sym, Ref indicator);
+
+Ref get_value(Ref sym);
+void set_value(Ref sym, Ref value);
+Ref push_frame(Ref env);
+void bind_var(Ref sym, Ref value, Ref env);

@@ -1,0 +1,11 @@
+// The printer: the external form of every value, with escapes (PRIN1) or
+// without (PRINC).
+#pragma once
+
+#include "core/node.h"
+
+void print_expr(Ref stream, Ref value, bool escape);
+void put_newline(Ref stream);
+void put_chars(Ref stream, const char* text);
+void put_escaped_string(Ref stream, const char* text);
+void print_opaque(Ref stream, const char* label, Ref value);

@@ -1,0 +1,42 @@
+// Character streams (NIL, FILE nodes, character queues), the prompt, the
+// character counter of FLATSIZE and FLATC, and the discarding of a half-read
+// console line.
+#pragma once
+
+#include <cstdio>
+
+#include "core/node.h"
+
+constexpr int EOF_CHAR = -1;
+// Room of the shared scratch text: 100 characters and the NUL.
+constexpr int TEXT_BUFFER_SIZE = 101;
+
+// A stream that a FILE node owns: a file opened by name or one of the two
+// console handles, told apart by identity.
+struct FileStream {
+    FILE* file;          // null for the console handles
+    bool console_input;  // the standard input handle
+    bool console_output; // the standard output handle
+    bool at_end;         // a Ctrl-Z or the end of the file has been read
+};
+
+extern FileStream console_in;
+extern FileStream console_out;
+
+extern bool prompt_pending;
+extern int16_t read_depth;
+extern int16_t output_count;
+
+int get_char(Ref stream);
+int peek_char(Ref stream);
+void put_char(Ref stream, int c);
+void discard_input_line();
+void write_prompt();
+
+// Opens a file by name with the text-mode byte rules ("r" or "w"); null when
+// it cannot be opened. Closes one.
+FileStream* open_file_stream(const char* name, const char* mode);
+void close_file_stream(FileStream* fs);
+// Byte-level file access with the text-mode rules.
+int file_get_byte(FileStream* fs);
+void file_put_char(FileStream* fs, int c);

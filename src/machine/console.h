@@ -1,0 +1,27 @@
+// The console shared by both builds: the input line editor, console output
+// with column tracking and the transcript copy, the break keys, the file
+// byte access behind every FILE stream, the random source, and the DOS and
+// GET-KEY built-ins.
+#pragma once
+
+#include "core/node.h"
+
+struct FileStream;
+
+// Longest console line: characters typed plus the final newline.
+constexpr int CONSOLE_LINE_SIZE = 200;
+
+void console_start(const char* banner);
+void console_finish();
+int os_get_char(FileStream* fs);
+void os_put_char(int c, FileStream* fs);
+void check_break_keys();
+void console_new_line();
+int os_random(int16_t n);
+void register_machine_builtins();
+// Writes any buffered console output to the host.
+void console_flush();
+
+// Built-ins of both builds.
+Ref bi_dos(Ref args);
+Ref bi_get_key(Ref args);

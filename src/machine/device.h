@@ -1,0 +1,21 @@
+// The device primitives each build supplies under the shared console: key
+// input, key polling and the showing of one character. quirn implements them
+// as the DOS direct console, quirnpc as the PC BIOS keyboard and screen.
+#pragma once
+
+#include <cstdint>
+
+// Waits for a key and answers its code (0-255), no echo; -1 when the input
+// has ended for good (the console turns that into Ctrl-Z).
+int read_key();
+// A waiting key's code, removed from the keyboard, or 0 when none waits.
+int poll_key();
+// Shows one character on the screen (echo and console output).
+void write_console_char(int c);
+// The code GET-KEY answers for the next key.
+int get_key_code();
+// Build-specific start and finish steps around the shared console.
+void device_start();
+void device_finish();
+// Registers the build's own built-ins after DOS and GET-KEY.
+void register_device_builtins();

@@ -1,0 +1,39 @@
+// The Linux side of the console: standard input as a terminal in raw mode
+// (always put back) or as a pipe whose bytes are the keys, terminal escape
+// sequences decoded into PC scan codes, buffered standard output, and the
+// rate limit that keeps break-key polling free of a system call per check.
+#pragma once
+
+#include <cstddef>
+
+// One key as the PC keyboard would give it: an ASCII code, or 0 with the
+// scan code of an extended key (function and cursor keys).
+struct HostKey {
+    int ch;
+    int scan;
+};
+
+// Detects whether standard input and output are terminals, puts the input
+// terminal in raw mode and installs the handlers that restore it.
+void host_open();
+// Puts the terminal back as it was (idempotent; safe from a signal handler).
+void host_restore();
+// Raw mode again after host_restore (after a DOS command).
+void host_reenter_raw();
+bool host_input_is_tty();
+bool host_output_is_tty();
+
+// Waits for the next key. False when the input has ended (end of a pipe, or
+// the terminal hung up); every later call answers false too.
+bool host_wait_key(HostKey* key);
+// A key that is already waiting, without blocking; false when none. In pipe
+// mode this never consumes input and always answers false.
+bool host_poll_key(HostKey* key);
+// True at most once per polling interval (a clock check, no system call on
+// most calls): the break-key poll asks this before looking at the input.
+bool host_poll_due();
+
+// Buffered standard output.
+void host_write(const char* data, size_t n);
+inline void host_put(char c) { host_write(&c, 1); }
+void host_flush();

@@ -1,0 +1,52 @@
+// Context frames: the one mechanism behind every non-local exit (GO, RETURN,
+// THROW, error unwinding, TOP-LEVEL, CLEAN-UP, CONTINUE). A frame lives in
+// its owner's locals; an exit finds the innermost frame that accepts it,
+// restores the state the frame recorded and resumes the owner there.
+//
+// Frames resume through _setjmp/_longjmp, so every function that an exit can
+// cross must hold no local with a non-trivial destructor, and a local that
+// the owner changes after arming and reads after resumption must be volatile
+// or re-read from protected storage.
+#pragma once
+
+#include <csetjmp>
+
+#include "core/node.h"
+
+enum : int {
+    CTX_GO = 1,
+    CTX_RETURN = 2,
+    CTX_THROW = 4,
+    CTX_ERROR = 8,
+    CTX_CLEANUP = 16,
+    CTX_CONTINUE = 32,
+    CTX_TOPLEVEL = 64,
+};
+
+struct Context {
+    int flags;
+    Ref expr;
+    jmp_buf resume;
+    Context* previous;
+    Ref** saved_top;
+    Ref saved_environment;
+    int16_t saved_trace_depth;
+};
+
+extern Context* innermost_context;
+extern Ref jump_value;
+
+void push_context(Context* ctx, int flags, Ref expr);
+inline void pop_context(Context* ctx) { innermost_context = ctx->previous; }
+// Arms the frame: 0 when called, the exit code when resumed. A macro, since
+// the resume point must be in the owner's own activation.
+#define ARM_CONTEXT(ctx) _setjmp((ctx).resume)
+[[noreturn]] void jump_to_context(Context* ctx, int code, Ref value);
+
+[[noreturn]] void exit_go(Ref label);
+[[noreturn]] void exit_return(Ref value);
+[[noreturn]] void exit_throw(Ref tag, Ref value);
+[[noreturn]] void signal_error(const char* message, Ref arg);
+[[noreturn]] void exit_toplevel();
+[[noreturn]] void exit_cleanup();
+[[noreturn]] void exit_continue();
