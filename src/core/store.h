@@ -22,6 +22,11 @@ inline FileStream* file_stream(Ref f) { return static_cast<FileStream*>(block_ta
 inline int16_t file_saved_char(Ref f) { return static_cast<int16_t>(node_at(f)->second); }
 inline void set_file_saved_char(Ref f, int16_t c) { node_at(f)->second = static_cast<uint16_t>(c); }
 
+// Gives a FILE node made with a null stream its open stream.
+void attach_file_stream(Ref f, FileStream* fs);
+// Releases a block and its handle (the collector's sweep).
+void free_owned_block(uint32_t handle);
+void release_block_handle(uint32_t handle);
 // Closes a FILE node's stream (if open) and leaves the node closed.
 void close_file_node(Ref f);
 
@@ -80,7 +85,6 @@ Ref make_builtin(uint32_t entry_index, uint8_t type);
 Ref make_stream(FileStream* stream);
 Ref make_array(int n);
 Ref make_object(Ref cls, int n);
-char* alloc_string_space(int n);
 
 // ---- EvalStack ------------------------------------------------------------
 // 2000 entries, each the address of a Ref variable; grows downward.

@@ -1,25 +1,355 @@
-// PLACEHOLDER: replaced by the module's real implementation.
+// The control forms: choice (COND CASE AND OR IF), sequencing (PROGN PROG1
+// PROG2), binding (LET LET*), tag bodies and loops (PROG PROG* DO DO* DOLIST
+// DOTIMES) with their exits GO and RETURN, and CATCH, THROW and ERRSET.
+//
+// Every form that binds pushes one Environment frame and leaves the
+// Environment as it found it when it completes normally; every form that
+// pushes a Context pops it on every normal path. Non-local exits restore
+// both from the Context they land in.
+#include "core/store.h"
+#include "core/symbols.h"
+#include "eval/eval.h"
+#include "lib/args.h"
 #include "lib/builtin_fns.h"
+#include "lib/builtins.h"
+#include "toplevel/context.h"
 #include "toplevel/errors.h"
 
-Ref bi_cond(Ref) { fail_with("not implemented", NIL); }
-Ref bi_case(Ref) { fail_with("not implemented", NIL); }
-Ref bi_and(Ref) { fail_with("not implemented", NIL); }
-Ref bi_or(Ref) { fail_with("not implemented", NIL); }
-Ref bi_let(Ref) { fail_with("not implemented", NIL); }
-Ref bi_let_star(Ref) { fail_with("not implemented", NIL); }
-Ref bi_if(Ref) { fail_with("not implemented", NIL); }
-Ref bi_prog(Ref) { fail_with("not implemented", NIL); }
-Ref bi_prog_star(Ref) { fail_with("not implemented", NIL); }
-Ref bi_prog1(Ref) { fail_with("not implemented", NIL); }
-Ref bi_prog2(Ref) { fail_with("not implemented", NIL); }
-Ref bi_progn(Ref) { fail_with("not implemented", NIL); }
-Ref bi_go(Ref) { fail_with("not implemented", NIL); }
-Ref bi_return(Ref) { fail_with("not implemented", NIL); }
-Ref bi_do(Ref) { fail_with("not implemented", NIL); }
-Ref bi_do_star(Ref) { fail_with("not implemented", NIL); }
-Ref bi_dolist(Ref) { fail_with("not implemented", NIL); }
-Ref bi_dotimes(Ref) { fail_with("not implemented", NIL); }
-Ref bi_catch(Ref) { fail_with("not implemented", NIL); }
-Ref bi_throw(Ref) { fail_with("not implemented", NIL); }
-Ref bi_errset(Ref) { fail_with("not implemented", NIL); }
+// ---- Choice -----------------------------------------------------------------
+
+// A clause that is not a CONS is skipped; a clause of a test alone yields the
+// test's value.
+Ref bi_cond(Ref args) {
+    for (; is_cons(args); args = cdr(args)) {
+        Ref clause = car(args);
+        if (!is_cons(clause)) continue;
+        Ref value = evaluate(car(clause));
+        if (value != NIL) return is_cons(cdr(clause)) ? evaluate_body(cdr(clause)) : value;
+    }
+    return NIL;
+}
+
+// Keys of T match anything; a list of keys matches when one of them is EQL
+// to the key; otherwise (and when no element of a list matched) the keys
+// themselves are compared, which lets a key of NIL match the list NIL.
+static bool case_keys_match(Ref key, Ref keys) {
+    if (keys == s_t) return true;
+    for (Ref k = keys; is_cons(k); k = cdr(k))
+        if (is_eql(key, car(k))) return true;
+    return is_eql(key, keys);
+}
+
+Ref bi_case(Ref args) {
+    Ref key = next_evaluated_arg(&args);
+    for (; is_cons(args); args = cdr(args)) {
+        Ref clause = car(args);
+        if (!is_cons(clause)) fail_with("bad case clause", clause);
+        if (case_keys_match(key, car(clause))) return evaluate_body(cdr(clause));
+    }
+    return NIL;
+}
+
+Ref bi_and(Ref args) {
+    Ref value = s_t;
+    for (; is_cons(args); args = cdr(args))
+        if ((value = evaluate(car(args))) == NIL) break;
+    return value;
+}
+
+Ref bi_or(Ref args) {
+    Ref value = NIL;
+    for (; is_cons(args); args = cdr(args))
+        if ((value = evaluate(car(args))) != NIL) break;
+    return value;
+}
+
+// All the arguments are counted before the test is evaluated.
+Ref bi_if(Ref args) {
+    Ref test = next_arg(&args);
+    Ref then = next_arg(&args);
+    Ref otherwise = more_args(args) ? next_arg(&args) : NIL;
+    check_no_more_args(args);
+    return evaluate(evaluate(test) != NIL ? then : otherwise);
+}
+
+// ---- Sequencing -------------------------------------------------------------
+
+Ref bi_progn(Ref args) { return evaluate_body(args); }
+
+// PROG1 and PROG2: every form is evaluated; the value is the n-th form's,
+// or the last one's when there are fewer than n.
+static Ref eval_prog_n(Ref args, int n) {
+    Ref** saved = evstack_save();
+    Ref result;
+    PROTECT1(result);
+    for (int i = 1; is_cons(args); args = cdr(args), i++) {
+        Ref value = evaluate(car(args));
+        if (i <= n) result = value;
+    }
+    evstack_restore(saved);
+    return result;
+}
+
+Ref bi_prog1(Ref args) { return eval_prog_n(args, 1); }
+Ref bi_prog2(Ref args) { return eval_prog_n(args, 2); }
+
+// ---- Binding ----------------------------------------------------------------
+
+// Binds each element of a binding list into the first frame of env: a
+// symbol to NIL, a list (symbol init-form ...) to the init form's value.
+// The init forms see whatever Environment is current, which is what makes
+// the parallel and the sequential forms differ.
+static void bind_list(Ref bindings, Ref env) {
+    for (; is_cons(bindings); bindings = cdr(bindings)) {
+        Ref binding = car(bindings);
+        if (is_symbol(binding)) {
+            bind_var(binding, NIL, env);
+        } else if (is_cons(binding)) {
+            Ref parts = binding;
+            Ref sym = next_arg_of_type(SYMBOL, &parts);
+            bind_var(sym, next_evaluated_arg(&parts), env);
+        } else {
+            fail_at_form("bad binding");
+        }
+    }
+}
+
+// Makes the frame of a binding form in *env (a protected variable) and makes
+// it current: a sequential form makes it current before the init forms run,
+// so each sees the bindings before it; a parallel form only afterwards.
+static void enter_bindings(Ref bindings, bool parallel, Ref* env) {
+    *env = push_frame(environment);
+    if (!parallel) environment = *env;
+    bind_list(bindings, *env);
+    environment = *env;
+}
+
+// LET (parallel) and LET*.
+static Ref eval_let(Ref args, bool parallel) {
+    Ref bindings = next_arg_of_type(CONS, &args);
+    Ref** saved = evstack_save();
+    Ref env;
+    PROTECT1(env);
+    enter_bindings(bindings, parallel, &env);
+    Ref result = evaluate_body(args);
+    environment = cdr(env);
+    evstack_restore(saved);
+    return result;
+}
+
+Ref bi_let(Ref args) { return eval_let(args, true); }
+Ref bi_let_star(Ref args) { return eval_let(args, false); }
+
+// ---- Tag bodies and their exits ---------------------------------------------
+
+// Runs a body whose CONS elements are evaluated in order and whose other
+// elements are tags for GO, under a fresh Context that GO and RETURN reach.
+// Answers whether a RETURN ended the body; *result gets its value, or NIL
+// when the body ran to its end.
+static bool run_tagbody(Ref body, Ref* result) {
+    Context ctx;
+    push_context(&ctx, CTX_GO | CTX_RETURN, body);
+    Ref cell;
+    switch (ARM_CONTEXT(ctx)) {
+    case CTX_RETURN:
+        *result = jump_value;
+        pop_context(&ctx);
+        return true;
+    case CTX_GO:  // jump_value is the body cell holding the tag
+        cell = cdr(jump_value);
+        break;
+    default:
+        cell = body;
+        break;
+    }
+    for (; is_cons(cell); cell = cdr(cell))
+        if (is_cons(car(cell))) evaluate(car(cell));
+    *result = NIL;
+    pop_context(&ctx);
+    return false;
+}
+
+// PROG (parallel) and PROG*: a LET whose body is a tag body.
+static Ref eval_prog(Ref args, bool parallel) {
+    Ref bindings = next_arg_of_type(CONS, &args);
+    Ref** saved = evstack_save();
+    Ref env;
+    PROTECT1(env);
+    enter_bindings(bindings, parallel, &env);
+    Ref result;
+    run_tagbody(args, &result);
+    environment = cdr(env);
+    evstack_restore(saved);
+    return result;
+}
+
+Ref bi_prog(Ref args) { return eval_prog(args, true); }
+Ref bi_prog_star(Ref args) { return eval_prog(args, false); }
+
+// The tag is not evaluated and is found by identity.
+Ref bi_go(Ref args) {
+    Ref tag = next_arg(&args);
+    check_no_more_args(args);
+    exit_go(tag);
+}
+
+Ref bi_return(Ref args) {
+    Ref value = more_args(args) ? next_evaluated_arg(&args) : NIL;
+    check_no_more_args(args);
+    exit_return(value);
+}
+
+// ---- Loops ------------------------------------------------------------------
+
+// Steps the variables of a DO: each binding with a step form gets that
+// form's value. Sequentially (DO*) each value is assigned at once, so later
+// step forms see it; in parallel (DO) the pairs are collected and assigned
+// only after every step form has run.
+static void step_do_vars(Ref bindings, bool parallel) {
+    Ref** saved = evstack_save();
+    Ref pending;
+    PROTECT1(pending);
+    for (; is_cons(bindings); bindings = cdr(bindings)) {
+        Ref parts = car(bindings);
+        if (!is_cons(parts)) continue;
+        Ref sym = next_arg_of_type(SYMBOL, &parts);
+        parts = cdr(parts);  // the init form
+        if (!is_cons(parts)) continue;
+        Ref value = evaluate(car(parts));
+        if (parallel)
+            pending = make_cons(make_cons(sym, value), pending);
+        else
+            set_value(sym, value);
+    }
+    for (; pending != NIL; pending = cdr(pending)) set_value(car(car(pending)), cdr(car(pending)));
+    evstack_restore(saved);
+}
+
+// DO (parallel) and DO*. The end test, the step forms and the result forms
+// run outside the tag body's Context: a RETURN there leaves an enclosing
+// form, not this one.
+static Ref eval_do(Ref args, bool parallel) {
+    Ref bindings = next_arg_of_type(CONS, &args);
+    Ref end_clause = next_arg_of_type(CONS, &args);
+    Ref** saved = evstack_save();
+    Ref env;
+    PROTECT1(env);
+    enter_bindings(bindings, parallel, &env);
+    Ref result;
+    for (;;) {
+        if (evaluate(car(end_clause)) != NIL) {
+            result = evaluate_body(cdr(end_clause));
+            break;
+        }
+        if (run_tagbody(args, &result)) break;
+        step_do_vars(bindings, parallel);
+    }
+    environment = cdr(env);
+    evstack_restore(saved);
+    return result;
+}
+
+Ref bi_do(Ref args) { return eval_do(args, true); }
+Ref bi_do_star(Ref args) { return eval_do(args, false); }
+
+// The frame of DOLIST and DOTIMES: their variable, bound to NIL, current at
+// once. Held by the Environment, so it needs no protection of its own.
+static Ref enter_loop_frame(Ref sym) {
+    Ref env = push_frame(environment);
+    environment = env;
+    bind_var(sym, NIL, env);
+    return env;
+}
+
+// Unless a RETURN ended the loop: the variable gets its final value and the
+// optional result form left in the specification gives the result.
+static Ref loop_result(Ref sym, Ref final_value, Ref spec) {
+    set_value(sym, final_value);
+    return is_cons(spec) ? evaluate(car(spec)) : NIL;
+}
+
+Ref bi_dolist(Ref args) {
+    Ref spec = next_arg_of_type(CONS, &args);
+    Ref sym = next_arg_of_type(SYMBOL, &spec);
+    Ref** saved = evstack_save();
+    Ref cell;  // the rest of the list, held even if the body cuts it off
+    PROTECT1(cell);
+    cell = next_evaluated_arg_of_type(CONS, &spec);
+    Ref env = enter_loop_frame(sym);
+    Ref result;
+    bool returned = false;
+    for (; is_cons(cell) && !returned; cell = cdr(cell)) {
+        set_value(sym, car(cell));
+        returned = run_tagbody(args, &result);
+    }
+    if (!returned) result = loop_result(sym, NIL, spec);
+    environment = cdr(env);
+    evstack_restore(saved);
+    return result;
+}
+
+// The count is the low 16 bits of the FIXNUM, as a signed number; each pass
+// assigns the variable a new FIXNUM, so a body that keeps it keeps its own.
+Ref bi_dotimes(Ref args) {
+    Ref spec = next_arg_of_type(CONS, &args);
+    Ref sym = next_arg_of_type(SYMBOL, &spec);
+    int16_t count = fixnum_low16(next_evaluated_arg_of_type(FIXNUM, &spec));
+    Ref env = enter_loop_frame(sym);
+    Ref result;
+    bool returned = false;
+    for (int16_t i = 0; i < count && !returned; i++) {
+        set_value(sym, make_fixnum(i));
+        returned = run_tagbody(args, &result);
+    }
+    if (!returned) result = loop_result(sym, make_fixnum(count), spec);
+    environment = cdr(env);
+    return result;
+}
+
+// ---- CATCH, THROW and ERRSET ------------------------------------------------
+
+// The tag is held on the EvalStack for as long as the catch frame lives.
+Ref bi_catch(Ref args) {
+    Ref** saved = evstack_save();
+    Ref tag;
+    PROTECT1(tag);
+    tag = next_evaluated_arg(&args);
+    Context ctx;
+    push_context(&ctx, CTX_THROW, tag);
+    Ref result;
+    if (ARM_CONTEXT(ctx) == 0)
+        result = evaluate_body(args);
+    else
+        result = jump_value;
+    pop_context(&ctx);
+    evstack_restore(saved);
+    return result;
+}
+
+Ref bi_throw(Ref args) {
+    Ref** saved = evstack_save();
+    Ref tag;
+    PROTECT1(tag);
+    tag = next_evaluated_arg(&args);
+    Ref value = more_args(args) ? next_evaluated_arg(&args) : NIL;
+    check_no_more_args(args);
+    evstack_restore(saved);
+    exit_throw(tag, value);
+}
+
+// The print flag is taken as written, unevaluated; the error unwinding
+// prints the message only when the flag is not NIL.
+Ref bi_errset(Ref args) {
+    Ref form = next_arg(&args);
+    Ref print_flag = more_args(args) ? next_arg(&args) : s_t;
+    check_no_more_args(args);
+    Context ctx;
+    push_context(&ctx, CTX_ERROR, print_flag);
+    if (ARM_CONTEXT(ctx) != 0) {
+        pop_context(&ctx);
+        return NIL;
+    }
+    Ref result = make_cons(evaluate(form), NIL);
+    pop_context(&ctx);
+    return result;
+}

@@ -1,12 +1,232 @@
-// PLACEHOLDER: replaced by the module's real implementation.
+// The special forms that quote, make closures, assign and define: QUOTE,
+// FUNCTION, BACKQUOTE, LAMBDA, SETQ, SETF, DEFUN and DEFMACRO, with the
+// expansion of backquote templates and the stores into SETF places.
+//
+// All of them are FSUBRs: they receive their argument forms unevaluated and
+// evaluate exactly what they need, in the order a program can observe
+// (a SETF value form before anything inside its place).
+#include "core/store.h"
+#include "core/symbols.h"
+#include "eval/eval.h"
+#include "lib/args.h"
 #include "lib/builtin_fns.h"
+#include "lib/builtins.h"
 #include "toplevel/errors.h"
 
-Ref bi_quote(Ref) { fail_with("not implemented", NIL); }
-Ref bi_function(Ref) { fail_with("not implemented", NIL); }
-Ref bi_backquote(Ref) { fail_with("not implemented", NIL); }
-Ref bi_lambda(Ref) { fail_with("not implemented", NIL); }
-Ref bi_setq(Ref) { fail_with("not implemented", NIL); }
-Ref bi_setf(Ref) { fail_with("not implemented", NIL); }
-Ref bi_defun(Ref) { fail_with("not implemented", NIL); }
-Ref bi_defmacro(Ref) { fail_with("not implemented", NIL); }
+// ---- Closures ---------------------------------------------------------------
+
+// A closure of fresh CONSes, ((kind formals . body) . Environment), with the
+// body list shared with the defining form.
+static Ref make_closure(Ref kind, Ref formals, Ref body) {
+    Ref** saved = evstack_save();
+    Ref lambda;
+    PROTECT1(lambda);
+    lambda = make_cons(formals, body);
+    lambda = make_cons(kind, lambda);
+    Ref closure = make_cons(lambda, environment);
+    evstack_restore(saved);
+    return closure;
+}
+
+Ref bi_quote(Ref args) {
+    if (!is_cons(args)) fail_at_form("too few arguments");
+    if (cdr(args) != NIL) fail_at_form("too many arguments");
+    return car(args);
+}
+
+// (FUNCTION (LAMBDA ...)) closes the very lambda list over the current
+// Environment; (FUNCTION name) is the name's value, local bindings included.
+Ref bi_function(Ref args) {
+    Ref form = next_arg(&args);
+    check_no_more_args(args);
+    if (is_cons(form) && car(form) == s_lambda) return make_cons(form, environment);
+    if (is_symbol(form)) return get_value(form);
+    fail_with("not a function", form);
+}
+
+Ref bi_lambda(Ref args) {
+    Ref formals = next_arg_of_type(CONS, &args);
+    return make_closure(s_lambda, formals, args);
+}
+
+// DEFUN and DEFMACRO: the closure goes where SETQ would put a value, so a
+// definition inside a binding of its name assigns that binding.
+static Ref define_function(Ref args, Ref kind) {
+    Ref name = next_arg_of_type(SYMBOL, &args);
+    Ref formals = next_arg_of_type(CONS, &args);
+    set_value(name, make_closure(kind, formals, args));
+    return name;
+}
+
+Ref bi_defun(Ref args) { return define_function(args, s_lambda); }
+Ref bi_defmacro(Ref args) { return define_function(args, s_macro); }
+
+// ---- Backquote --------------------------------------------------------------
+
+// Links x (a list, or the final atom) after the last cell of the list being
+// built in *head, whose last cell is tail (NIL while the list is empty).
+static void append_to(Ref* head, Ref tail, Ref x) {
+    if (tail == NIL)
+        *head = x;
+    else
+        set_cdr(tail, x);
+}
+
+// Appends fresh copies of the top-level cells of a spliced value; a dotted
+// tail and a non-list value contribute nothing.
+static void append_copy(Ref* head, Ref* tail, Ref spliced) {
+    for (; is_cons(spliced); spliced = cdr(spliced)) {
+        Ref cell = make_cons(car(spliced), NIL);
+        append_to(head, *tail, cell);
+        *tail = cell;
+    }
+}
+
+// Expands a template: every CONS without a comma is copied afresh, a COMMA
+// form (in element or tail position) is replaced by its value, and a
+// COMMA-AT element by a copy of the elements of its value. The spine of the
+// template is walked in a loop, so long templates need no deep recursion;
+// only element templates nest.
+static Ref expand_backquote(Ref tmpl) {
+    Ref** saved = evstack_save();
+    Ref head, tail, spliced;
+    PROTECT3(head, tail, spliced);
+    for (; is_cons(tmpl); tmpl = cdr(tmpl)) {
+        Ref element = car(tmpl);
+        if (element == s_comma) {
+            if (!is_cons(cdr(tmpl))) fail_at_form("bad comma expression");
+            append_to(&head, tail, evaluate(car(cdr(tmpl))));
+            evstack_restore(saved);
+            return head;
+        }
+        if (is_cons(element) && car(element) == s_comma_at) {
+            if (!is_cons(cdr(element))) fail_at_form("bad comma-at expression");
+            spliced = evaluate(car(cdr(element)));
+            append_copy(&head, &tail, spliced);
+            continue;
+        }
+        Ref cell = make_cons(NIL, NIL);
+        append_to(&head, tail, cell);
+        tail = cell;
+        set_car(cell, expand_backquote(element));
+    }
+    append_to(&head, tail, tmpl);
+    evstack_restore(saved);
+    return head;
+}
+
+Ref bi_backquote(Ref args) {
+    Ref tmpl = next_arg(&args);
+    check_no_more_args(args);
+    return expand_backquote(tmpl);
+}
+
+// ---- Assignment -------------------------------------------------------------
+
+Ref bi_setq(Ref args) {
+    Ref value = NIL;
+    while (args != NIL) {
+        Ref sym = next_arg_of_type(SYMBOL, &args);
+        value = next_evaluated_arg(&args);
+        set_value(sym, value);
+    }
+    return value;
+}
+
+// (CAR x) and (CDR x): x must be a CONS, NIL is refused as a list to change.
+static void store_cell(Ref head, Ref args, Ref value) {
+    Ref cell = next_evaluated_arg_of_type(CONS, &args);
+    check_no_more_args(args);
+    if (cell == NIL) fail_with("bad argument type", NIL);
+    if (head == s_car)
+        set_car(cell, value);
+    else
+        set_cdr(cell, value);
+}
+
+// (NTH n list): a list that runs out first stores nothing; n of 0 or less
+// stores into the first cell.
+static void store_nth(Ref args, Ref value) {
+    int16_t n = fixnum_low16(next_evaluated_arg_of_type(FIXNUM, &args));
+    Ref list = next_evaluated_arg_of_type(CONS, &args);
+    check_no_more_args(args);
+    for (; n > 0 && is_cons(list); n--) list = cdr(list);
+    if (is_cons(list)) set_car(list, value);
+}
+
+// (GET symbol indicator): the symbol is held while the indicator form runs.
+static void store_property(Ref args, Ref value) {
+    Ref** saved = evstack_save();
+    Ref sym;
+    PROTECT1(sym);
+    sym = next_evaluated_arg_of_type(SYMBOL, &args);
+    Ref indicator = next_evaluated_arg_of_type(SYMBOL, &args);
+    check_no_more_args(args);
+    put_prop(sym, value, indicator);
+    evstack_restore(saved);
+}
+
+// (SYMBOL-VALUE symbol) sets the global value, whatever binds the symbol;
+// (SYMBOL-PLIST symbol) replaces the property list.
+static void store_symbol_field(Ref head, Ref args, Ref value) {
+    Ref sym = next_evaluated_arg_of_type(SYMBOL, &args);
+    check_no_more_args(args);
+    if (head == s_symbol_value)
+        set_symbol_value(sym, value);
+    else
+        set_symbol_plist(sym, value);
+}
+
+// (AREF array index): the array is held while the index form runs.
+static void store_element(Ref args, Ref value) {
+    Ref** saved = evstack_save();
+    Ref array;
+    PROTECT1(array);
+    array = next_evaluated_arg_of_type(ARRAY, &args);
+    Ref index = next_evaluated_arg_of_type(FIXNUM, &args);
+    check_no_more_args(args);
+    int16_t i = fixnum_low16(index);
+    if (i < 0 || i >= vector_size(array)) fail_with("index out of range", index);
+    vector_set(array, static_cast<unsigned>(i), value);
+    evstack_restore(saved);
+}
+
+// Stores into a place written as a list: its first element, a symbol,
+// names the kind of place; the argument forms are evaluated left to right
+// and checked for surplus before anything is stored.
+static void store_place(Ref place, Ref value) {
+    Ref args = place;
+    Ref head = next_arg_of_type(SYMBOL, &args);
+    if (head == s_car || head == s_cdr)
+        store_cell(head, args, value);
+    else if (head == s_nth)
+        store_nth(args, value);
+    else if (head == s_get)
+        store_property(args, value);
+    else if (head == s_symbol_value || head == s_symbol_plist)
+        store_symbol_field(head, args, value);
+    else if (head == s_aref)
+        store_element(args, value);
+    else
+        fail_at_form("bad place form");
+}
+
+// The value form of each pair is evaluated before anything inside its
+// place, and the value is held while the place's forms run.
+Ref bi_setf(Ref args) {
+    Ref** saved = evstack_save();
+    Ref value;
+    PROTECT1(value);
+    while (args != NIL) {
+        Ref place = next_arg(&args);
+        value = next_evaluated_arg(&args);
+        if (is_symbol(place))
+            set_value(place, value);
+        else if (is_cons(place))
+            store_place(place, value);
+        else
+            fail_at_form("bad place form");
+    }
+    evstack_restore(saved);
+    return value;
+}

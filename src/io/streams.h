@@ -25,13 +25,32 @@ extern FileStream console_out;
 
 extern bool prompt_pending;
 extern int16_t read_depth;
-extern int16_t output_count;
+// Counts every put_char (FLATSIZE and FLATC read it); 32 bits, so a long
+// printed form is measured exactly rather than wrapping at 32767.
+extern int32_t output_count;
 
 int get_char(Ref stream);
 int peek_char(Ref stream);
 void put_char(Ref stream, int c);
 void discard_input_line();
 void write_prompt();
+
+// Gathers text of any length: characters collect in a fixed chunk, and each
+// full chunk is joined with what came before into a STRING held in a
+// protected variable of the caller's. Used for string literals and lines.
+constexpr int TEXT_CHUNK = 100;
+struct TextGatherer {
+    Ref* so_far;  // the caller's protected variable: NIL or the text so far
+    int total;    // characters in *so_far
+    int count;    // characters in chunk
+    char chunk[TEXT_CHUNK];
+};
+void gather_start(TextGatherer* g, Ref* so_far);
+void gather_char(TextGatherer* g, int c);
+// The whole text as a STRING: *so_far itself when the chunk is empty and
+// text was already joined, else a new STRING.
+Ref gather_finish(TextGatherer* g);
+bool gather_empty(const TextGatherer* g);
 
 // Opens a file by name with the text-mode byte rules ("r" or "w"); null when
 // it cannot be opened. Closes one.

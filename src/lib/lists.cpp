@@ -1,65 +1,598 @@
-// PLACEHOLDER: replaced by the module's real implementation.
+// The list built-ins and the type and equality predicates: taking lists
+// apart (CAR ... CDDDDR, NTH, LAST), building them (CONS, LIST, APPEND,
+// REVERSE), searching and rewriting them under a :TEST / :TEST-NOT test
+// (MEMBER, ASSOC, SUBST, SUBLIS, REMOVE, DELETE), mapping a function over
+// them (MAPC, MAPCAR, MAPL, MAPLIST), changing them in place (RPLACA,
+// RPLACD, NCONC), and the predicates ATOM ... EQUAL.
+//
+// Every walk goes along the cdrs while it meets CONSes and stops at the
+// first atom, so the atom ending a dotted list is never an element. Walks
+// that could go on forever over a circular list detect the cycle and report
+// it; the tree rewriters bound how deeply they nest through cars.
+#include <cstring>
+
+#include "core/store.h"
+#include "core/symbols.h"
+#include "eval/eval.h"
+#include "lib/args.h"
 #include "lib/builtin_fns.h"
+#include "lib/builtins.h"
+#include "machine/console.h"
 #include "toplevel/errors.h"
 
-Ref bi_car(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caaar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cadar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdaar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cddar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caaaar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caaadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caadar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caaddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cadaar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cadadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_caddar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cadddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdaaar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdaadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdadar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdaddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cddaar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cddadr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cdddar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cddddr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_cons(Ref) { fail_with("not implemented", NIL); }
-Ref bi_list(Ref) { fail_with("not implemented", NIL); }
-Ref bi_append(Ref) { fail_with("not implemented", NIL); }
-Ref bi_reverse(Ref) { fail_with("not implemented", NIL); }
-Ref bi_last(Ref) { fail_with("not implemented", NIL); }
-Ref bi_nth(Ref) { fail_with("not implemented", NIL); }
-Ref bi_nthcdr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_member(Ref) { fail_with("not implemented", NIL); }
-Ref bi_assoc(Ref) { fail_with("not implemented", NIL); }
-Ref bi_subst(Ref) { fail_with("not implemented", NIL); }
-Ref bi_sublis(Ref) { fail_with("not implemented", NIL); }
-Ref bi_remove(Ref) { fail_with("not implemented", NIL); }
-Ref bi_length(Ref) { fail_with("not implemented", NIL); }
-Ref bi_mapc(Ref) { fail_with("not implemented", NIL); }
-Ref bi_mapcar(Ref) { fail_with("not implemented", NIL); }
-Ref bi_mapl(Ref) { fail_with("not implemented", NIL); }
-Ref bi_maplist(Ref) { fail_with("not implemented", NIL); }
-Ref bi_rplaca(Ref) { fail_with("not implemented", NIL); }
-Ref bi_rplacd(Ref) { fail_with("not implemented", NIL); }
-Ref bi_nconc(Ref) { fail_with("not implemented", NIL); }
-Ref bi_delete(Ref) { fail_with("not implemented", NIL); }
-Ref bi_atom(Ref) { fail_with("not implemented", NIL); }
-Ref bi_symbolp(Ref) { fail_with("not implemented", NIL); }
-Ref bi_numberp(Ref) { fail_with("not implemented", NIL); }
-Ref bi_boundp(Ref) { fail_with("not implemented", NIL); }
-Ref bi_null(Ref) { fail_with("not implemented", NIL); }
-Ref bi_listp(Ref) { fail_with("not implemented", NIL); }
-Ref bi_consp(Ref) { fail_with("not implemented", NIL); }
-Ref bi_eq(Ref) { fail_with("not implemented", NIL); }
-Ref bi_eql(Ref) { fail_with("not implemented", NIL); }
-Ref bi_equal(Ref) { fail_with("not implemented", NIL); }
+static const char* const MSG_BAD_ARGUMENT = "bad argument";
+static const char* const MSG_CIRCULAR_LIST = "circular list";
+static const char* const MSG_TOO_DEEP = "nesting too deep";
+
+// How many CONSes deep SUBST and SUBLIS may go through cars. Cdrs are
+// followed by iteration and cost no depth; this bound keeps a deeply nested
+// (or car-circular) tree from exhausting the host stack.
+constexpr int MAX_TREE_DEPTH = 10000;
+
+// ---- Helpers shared by the walks --------------------------------------------
+
+// Brent's cycle detection along a walk: each CONS visited is compared with
+// one remembered CONS, which moves ahead after 1, 2, 4, 8 ... steps. A walk
+// that comes back to a CONS it has passed is caught within a few laps of the
+// cycle; a finite list costs one comparison and one count per CONS and is
+// never refused.
+struct CycleGuard {
+    Ref mark = NIL;
+    uint32_t span = 1;
+    uint32_t steps = 0;
+
+    void step(Ref cell) {
+        if (cell == mark) fail_at_form(MSG_CIRCULAR_LIST);
+        if (++steps == span) {
+            mark = cell;
+            span <<= 1;
+            steps = 0;
+        }
+    }
+};
+
+// A fresh list under construction, appended to at its last CONS. Both
+// fields must be protected by the owner.
+struct ListBuilder {
+    Ref head;
+    Ref tail;
+
+    void add(Ref value) {
+        Ref cell = make_cons(value, NIL);
+        if (tail == NIL)
+            head = cell;
+        else
+            set_cdr(tail, cell);
+        tail = cell;
+    }
+};
+
+// ---- Tests (:TEST / :TEST-NOT) ----------------------------------------------
+
+using EqualityFn = bool (*)(Ref, Ref);
+
+// A test read by get_test_arg. `fn` and `call_args` are protected by
+// take_test, in the caller's EvalStack frame.
+struct Test {
+    Ref fn;
+    Ref call_args;      // the fresh (a b) list of the call under way
+    bool sense;         // true for :TEST, false for :TEST-NOT
+    EqualityFn direct;  // set when fn is EQ, EQL or EQUAL itself
+};
+
+// The equality built-ins do nothing but run one of the equality tests on
+// their two arguments, so calling the test directly gives the same answer
+// without building an argument list. EQL is the default test of every
+// searching built-in, which makes this the common case.
+static EqualityFn direct_equality(Ref fn) {
+    if (!is_type(fn, SUBR)) return nullptr;
+    BuiltinFn entry = builtin_entry(fn);
+    if (entry == bi_eql) return is_eql;
+    if (entry == bi_eq) return is_eq;
+    if (entry == bi_equal) return is_equal;
+    return nullptr;
+}
+
+// Reads the optional keyword pair into t, protecting the test function.
+static void take_test(Ref* args, Test* t) {
+    PROTECT2(t->fn, t->call_args);
+    get_test_arg(args, &t->fn, &t->sense);
+    t->direct = direct_equality(t->fn);
+}
+
+// Applies the test to (a b) and tells whether the outcome matches its sense.
+// a and b are always reachable from the caller's arguments or protected
+// cursors, so they survive the allocation of the argument list.
+static bool satisfies(Test& t, Ref a, Ref b) {
+    bool outcome;
+    if (t.direct) {
+        outcome = t.direct(a, b);
+    } else {
+        t.call_args = make_cons(a, make_cons(b, NIL));
+        outcome = apply_function(t.fn, t.call_args) != NIL;
+    }
+    return outcome == t.sense;
+}
+
+// The first CONS element of alist whose car satisfies the test with x,
+// called as (test x key); elements that are not CONSes are skipped.
+static Ref find_pair(Test& t, Ref x, Ref alist) {
+    Ref** saved = evstack_save();
+    Ref cursor;  // a test function may cut the list behind the walk
+    PROTECT1(cursor);
+    CycleGuard guard;
+    Ref found = NIL;
+    for (cursor = alist; is_cons(cursor); cursor = cdr(cursor)) {
+        guard.step(cursor);
+        Ref pair = car(cursor);
+        if (is_cons(pair) && satisfies(t, x, car(pair))) {
+            found = pair;
+            break;
+        }
+    }
+    evstack_restore(saved);
+    return found;
+}
+
+// ---- Accessors ----------------------------------------------------------------
+
+// Takes cars ('a') and cdrs ('d') in the order of the path text. Running
+// into NIL early gives NIL; running into any other atom is an error.
+static Ref walk_path(Ref args, const char* path) {
+    Ref value = next_arg_of_type(CONS, &args);
+    check_no_more_args(args);
+    for (; *path != '\0'; ++path) {
+        if (!is_cons(value)) {
+            if (value == NIL) return NIL;
+            fail_at_form(MSG_BAD_ARGUMENT);
+        }
+        value = *path == 'a' ? car(value) : cdr(value);
+    }
+    return value;
+}
+
+// Each accessor's path is its letters between C and R, read from the R end.
+Ref bi_car(Ref args) { return walk_path(args, "a"); }
+Ref bi_cdr(Ref args) { return walk_path(args, "d"); }
+Ref bi_caar(Ref args) { return walk_path(args, "aa"); }
+Ref bi_cadr(Ref args) { return walk_path(args, "da"); }
+Ref bi_cdar(Ref args) { return walk_path(args, "ad"); }
+Ref bi_cddr(Ref args) { return walk_path(args, "dd"); }
+Ref bi_caaar(Ref args) { return walk_path(args, "aaa"); }
+Ref bi_caadr(Ref args) { return walk_path(args, "daa"); }
+Ref bi_cadar(Ref args) { return walk_path(args, "ada"); }
+Ref bi_caddr(Ref args) { return walk_path(args, "dda"); }
+Ref bi_cdaar(Ref args) { return walk_path(args, "aad"); }
+Ref bi_cdadr(Ref args) { return walk_path(args, "dad"); }
+Ref bi_cddar(Ref args) { return walk_path(args, "add"); }
+Ref bi_cdddr(Ref args) { return walk_path(args, "ddd"); }
+Ref bi_caaaar(Ref args) { return walk_path(args, "aaaa"); }
+Ref bi_caaadr(Ref args) { return walk_path(args, "daaa"); }
+Ref bi_caadar(Ref args) { return walk_path(args, "adaa"); }
+Ref bi_caaddr(Ref args) { return walk_path(args, "ddaa"); }
+Ref bi_cadaar(Ref args) { return walk_path(args, "aada"); }
+Ref bi_cadadr(Ref args) { return walk_path(args, "dada"); }
+Ref bi_caddar(Ref args) { return walk_path(args, "adda"); }
+Ref bi_cadddr(Ref args) { return walk_path(args, "ddda"); }
+Ref bi_cdaaar(Ref args) { return walk_path(args, "aaad"); }
+Ref bi_cdaadr(Ref args) { return walk_path(args, "daad"); }
+Ref bi_cdadar(Ref args) { return walk_path(args, "adad"); }
+Ref bi_cdaddr(Ref args) { return walk_path(args, "ddad"); }
+Ref bi_cddaar(Ref args) { return walk_path(args, "aadd"); }
+Ref bi_cddadr(Ref args) { return walk_path(args, "dadd"); }
+Ref bi_cdddar(Ref args) { return walk_path(args, "addd"); }
+Ref bi_cddddr(Ref args) { return walk_path(args, "dddd"); }
+
+// NTH and NTHCDR: n cdrs down the list, then the car for NTH.
+static Ref nth_tail(Ref args, bool take_car) {
+    int n = fixnum_low16(next_arg_of_type(FIXNUM, &args));
+    if (n < 0) fail_at_form(MSG_BAD_ARGUMENT);
+    Ref list = next_arg_of_type(CONS, &args);
+    if (list == NIL) fail_at_form(MSG_BAD_ARGUMENT);
+    check_no_more_args(args);
+    while (is_cons(list) && --n >= 0) list = cdr(list);
+    return take_car && is_cons(list) ? car(list) : list;
+}
+
+Ref bi_nth(Ref args) { return nth_tail(args, true); }
+Ref bi_nthcdr(Ref args) { return nth_tail(args, false); }
+
+Ref bi_last(Ref args) {
+    Ref list = next_arg_of_type(CONS, &args);
+    check_no_more_args(args);
+    CycleGuard guard;
+    while (is_cons(list) && cdr(list) != NIL) {
+        guard.step(list);
+        list = cdr(list);
+    }
+    return list;
+}
+
+Ref bi_length(Ref args) {
+    Ref value = next_arg(&args);
+    check_no_more_args(args);
+    int32_t n = 0;
+    if (is_list(value)) {
+        CycleGuard guard;
+        for (; is_cons(value); value = cdr(value)) {
+            guard.step(value);
+            ++n;
+        }
+    } else if (is_string(value)) {
+        n = static_cast<int32_t>(std::strlen(string_text(value)));
+    } else if (is_array(value)) {
+        n = vector_size(value);
+    } else {
+        fail_with("bad argument type", value);
+    }
+    return make_fixnum(n);
+}
+
+// ---- Construction -------------------------------------------------------------
+
+Ref bi_cons(Ref args) {
+    Ref a = next_arg(&args);
+    Ref d = next_arg(&args);
+    check_no_more_args(args);
+    return make_cons(a, d);
+}
+
+Ref bi_list(Ref args) {
+    Ref** saved = evstack_save();
+    ListBuilder out;
+    PROTECT2(out.head, out.tail);
+    while (more_args(args)) out.add(next_arg(&args));
+    evstack_restore(saved);
+    return out.head;
+}
+
+Ref bi_append(Ref args) {
+    Ref** saved = evstack_save();
+    ListBuilder out;
+    PROTECT2(out.head, out.tail);
+    while (more_args(args)) {
+        CycleGuard guard;
+        for (Ref list = next_arg(&args); is_cons(list); list = cdr(list)) {
+            guard.step(list);
+            out.add(car(list));
+        }
+    }
+    evstack_restore(saved);
+    return out.head;
+}
+
+Ref bi_reverse(Ref args) {
+    Ref list = next_arg_of_type(CONS, &args);
+    check_no_more_args(args);
+    Ref** saved = evstack_save();
+    Ref result;
+    PROTECT1(result);
+    CycleGuard guard;
+    for (; is_cons(list); list = cdr(list)) {
+        guard.step(list);
+        result = make_cons(car(list), result);
+    }
+    evstack_restore(saved);
+    return result;
+}
+
+// ---- Searching and removing ---------------------------------------------------
+
+Ref bi_member(Ref args) {
+    Ref** saved = evstack_save();
+    Ref item = next_arg(&args);
+    Ref cursor = next_arg_of_type(CONS, &args);
+    PROTECT_KEEP(cursor);  // a test function may cut the list behind the walk
+    Test test;
+    take_test(&args, &test);
+    check_no_more_args(args);
+    CycleGuard guard;
+    for (; is_cons(cursor); cursor = cdr(cursor)) {
+        guard.step(cursor);
+        if (satisfies(test, item, car(cursor))) break;
+    }
+    evstack_restore(saved);
+    return is_cons(cursor) ? cursor : NIL;
+}
+
+Ref bi_assoc(Ref args) {
+    Ref** saved = evstack_save();
+    Ref item = next_arg(&args);
+    Ref alist = next_arg_of_type(CONS, &args);
+    Test test;
+    take_test(&args, &test);
+    check_no_more_args(args);
+    Ref pair = find_pair(test, item, alist);
+    evstack_restore(saved);
+    return pair;
+}
+
+Ref bi_remove(Ref args) {
+    Ref** saved = evstack_save();
+    Ref item = next_arg(&args);
+    Ref cursor = next_arg_of_type(CONS, &args);
+    PROTECT_KEEP(cursor);
+    Test test;
+    take_test(&args, &test);
+    check_no_more_args(args);
+    ListBuilder out;
+    PROTECT2(out.head, out.tail);
+    CycleGuard guard;
+    for (; is_cons(cursor); cursor = cdr(cursor)) {
+        guard.step(cursor);
+        if (!satisfies(test, item, car(cursor))) out.add(car(cursor));
+    }
+    evstack_restore(saved);
+    return out.head;
+}
+
+// Cuts the satisfying elements out of the list in place: leading ones are
+// skipped (their CONSes are left untouched), later ones are unlinked from
+// the previous kept CONS.
+Ref bi_delete(Ref args) {
+    Ref** saved = evstack_save();
+    Ref item = next_arg(&args);
+    Ref result = next_arg_of_type(CONS, &args);
+    Ref kept, cursor;  // a test function may cut the list behind the walk
+    PROTECT_KEEP(result);
+    PROTECT2(kept, cursor);
+    Test test;
+    take_test(&args, &test);
+    check_no_more_args(args);
+    CycleGuard guard;
+    while (is_cons(result) && satisfies(test, item, car(result))) {
+        guard.step(result);
+        result = cdr(result);
+    }
+    if (is_cons(result)) {
+        kept = result;
+        for (cursor = cdr(kept); is_cons(cursor); cursor = cdr(cursor)) {
+            guard.step(cursor);
+            if (satisfies(test, item, car(cursor)))
+                set_cdr(kept, cdr(cursor));
+            else
+                kept = cursor;
+        }
+    }
+    evstack_restore(saved);
+    return result;
+}
+
+// ---- Tree rewriting (SUBST, SUBLIS) -------------------------------------------
+
+// One rewriting job: every subtree, tested in pre-order, is either replaced
+// or (for a CONS) copied. The copy is built top-down: each fresh CONS first
+// holds the original car and cdr, and each of those fields is then
+// overwritten by its own rewritten copy. So the copy under construction is
+// always reachable from `result`, the originals still to be visited are
+// reachable from the copy, and the recursion needs no protection of its own.
+struct Rewrite {
+    Test test;
+    Ref result;     // protected: the tree, then its copy
+    Ref old_value;  // SUBST: what to replace, tested as (test subtree old)
+    Ref new_value;  // SUBST: its replacement
+    Ref alist;      // SUBLIS: pairs (key . replacement), tested as (test subtree key)
+    bool from_alist;
+};
+
+// A field holding a subtree still to be rewritten.
+enum SlotField : uint8_t { SLOT_RESULT, SLOT_CAR, SLOT_CDR };
+struct Slot {
+    Ref cell;
+    SlotField field;
+};
+
+static Ref slot_value(const Rewrite& rw, Slot s) {
+    switch (s.field) {
+    case SLOT_RESULT: return rw.result;
+    case SLOT_CAR: return car(s.cell);
+    default: return cdr(s.cell);
+    }
+}
+
+static void set_slot(Rewrite& rw, Slot s, Ref v) {
+    switch (s.field) {
+    case SLOT_RESULT: rw.result = v; break;
+    case SLOT_CAR: set_car(s.cell, v); break;
+    default: set_cdr(s.cell, v); break;
+    }
+}
+
+static bool find_replacement(Rewrite& rw, Ref tree, Ref* replacement) {
+    if (!rw.from_alist) {
+        if (!satisfies(rw.test, tree, rw.old_value)) return false;
+        *replacement = rw.new_value;
+        return true;
+    }
+    Ref pair = find_pair(rw.test, tree, rw.alist);
+    if (pair == NIL) return false;
+    *replacement = cdr(pair);
+    return true;
+}
+
+// Rewrites the subtree in the slot: the node first, then its car side by
+// recursion, then its cdr side by going round the loop, which keeps the
+// pre-order of the tests while long lists cost no depth.
+static void rewrite_slot(Rewrite& rw, Slot slot, int depth) {
+    if (depth > MAX_TREE_DEPTH) fail_at_form(MSG_TOO_DEEP);
+    CycleGuard guard;
+    for (;;) {
+        Ref tree = slot_value(rw, slot);
+        Ref replacement;
+        if (find_replacement(rw, tree, &replacement)) {
+            set_slot(rw, slot, replacement);
+            return;
+        }
+        if (!is_cons(tree)) return;
+        guard.step(tree);
+        Ref cell = make_cons(car(tree), cdr(tree));
+        set_slot(rw, slot, cell);
+        rewrite_slot(rw, Slot{cell, SLOT_CAR}, depth + 1);
+        slot = Slot{cell, SLOT_CDR};
+    }
+}
+
+static Ref rewrite_tree(Rewrite& rw, Ref tree) {
+    rw.result = tree;
+    PROTECT_KEEP(rw.result);
+    rewrite_slot(rw, Slot{NIL, SLOT_RESULT}, 0);
+    return rw.result;
+}
+
+Ref bi_subst(Ref args) {
+    Ref** saved = evstack_save();
+    Rewrite rw;
+    rw.new_value = next_arg(&args);
+    rw.old_value = next_arg(&args);
+    Ref tree = next_arg(&args);
+    take_test(&args, &rw.test);
+    check_no_more_args(args);
+    rw.alist = NIL;
+    rw.from_alist = false;
+    Ref result = rewrite_tree(rw, tree);
+    evstack_restore(saved);
+    return result;
+}
+
+Ref bi_sublis(Ref args) {
+    Ref** saved = evstack_save();
+    Rewrite rw;
+    rw.alist = next_arg_of_type(CONS, &args);
+    Ref tree = next_arg(&args);
+    take_test(&args, &rw.test);
+    check_no_more_args(args);
+    rw.old_value = rw.new_value = NIL;
+    rw.from_alist = true;
+    Ref result = rewrite_tree(rw, tree);
+    evstack_restore(saved);
+    return result;
+}
+
+// ---- Mapping ------------------------------------------------------------------
+
+// Applying a built-in never passes through evaluate, which is where the
+// keyboard is polled, so a mapping polls on the same countdown itself: MAPC
+// of CAR over a circular list can still be broken into.
+static void poll_keyboard() {
+    if (--poll_countdown <= 0) {
+        poll_countdown = POLL_INTERVAL;
+        check_break_keys();
+    }
+}
+
+// Builds the arguments of the next call from the holder (the lists, last
+// first) and advances each holder entry; false when a list is used up.
+static bool next_call_args(Ref holder, bool on_tails, Ref* call_args) {
+    *call_args = NIL;
+    for (; is_cons(holder); holder = cdr(holder)) {
+        Ref list = car(holder);
+        if (!is_cons(list)) return false;
+        *call_args = make_cons(on_tails ? list : car(list), *call_args);
+        set_car(holder, cdr(list));
+    }
+    return true;
+}
+
+// The four mapping built-ins: the function gets the elements (MAPC, MAPCAR)
+// or the tails (MAPL, MAPLIST) of all the lists side by side, until the
+// shortest is used up; the results are collected (MAPCAR, MAPLIST) or the
+// first list is returned (MAPC, MAPL).
+static Ref map_lists(Ref args, bool on_tails, bool collect) {
+    Ref** saved = evstack_save();
+    Ref fn, holder, call_args;
+    ListBuilder out;
+    PROTECT3(fn, holder, call_args);
+    PROTECT2(out.head, out.tail);
+    fn = next_arg(&args);
+    Ref first = next_arg_of_type(CONS, &args);
+    holder = make_cons(first, NIL);
+    while (more_args(args)) holder = make_cons(next_arg_of_type(CONS, &args), holder);
+    if (is_symbol(fn)) fn = evaluate(fn);
+    while (next_call_args(holder, on_tails, &call_args)) {
+        poll_keyboard();
+        Ref value = apply_function(fn, call_args);
+        if (collect) out.add(value);
+    }
+    evstack_restore(saved);
+    return collect ? out.head : first;
+}
+
+Ref bi_mapc(Ref args) { return map_lists(args, false, false); }
+Ref bi_mapcar(Ref args) { return map_lists(args, false, true); }
+Ref bi_mapl(Ref args) { return map_lists(args, true, false); }
+Ref bi_maplist(Ref args) { return map_lists(args, true, true); }
+
+// ---- Changing lists in place --------------------------------------------------
+
+static Ref replace_field(Ref args, bool in_car) {
+    Ref cell = next_arg_of_type(CONS, &args);
+    if (cell == NIL) fail_at_form(MSG_BAD_ARGUMENT);
+    Ref value = next_arg(&args);
+    check_no_more_args(args);
+    if (in_car)
+        set_car(cell, value);
+    else
+        set_cdr(cell, value);
+    return cell;
+}
+
+Ref bi_rplaca(Ref args) { return replace_field(args, true); }
+Ref bi_rplacd(Ref args) { return replace_field(args, false); }
+
+// Joins the non-NIL lists by pointing each one's last CONS at the next list;
+// each argument is type-checked only when its turn comes, so a later atom
+// leaves the joins made before it.
+Ref bi_nconc(Ref args) {
+    Ref result = NIL;
+    Ref last = NIL;
+    while (more_args(args)) {
+        Ref list = next_arg_of_type(CONS, &args);
+        if (list == NIL) continue;
+        if (last != NIL)
+            set_cdr(last, list);
+        else
+            result = list;
+        CycleGuard guard;
+        for (last = list; is_cons(cdr(last)); last = cdr(last)) guard.step(last);
+    }
+    return result;
+}
+
+// ---- Predicates and equality --------------------------------------------------
+
+static Ref one_arg(Ref args) {
+    Ref a = next_arg(&args);
+    check_no_more_args(args);
+    return a;
+}
+
+Ref bi_atom(Ref args) { return boolean(!is_cons(one_arg(args))); }
+Ref bi_symbolp(Ref args) {
+    Ref a = one_arg(args);
+    return boolean(a == NIL || is_symbol(a));
+}
+Ref bi_numberp(Ref args) {
+    Ref a = one_arg(args);
+    return boolean(is_fixnum(a) || is_flonum(a));
+}
+Ref bi_null(Ref args) { return boolean(one_arg(args) == NIL); }
+Ref bi_listp(Ref args) { return boolean(is_list(one_arg(args))); }
+Ref bi_consp(Ref args) { return boolean(is_cons(one_arg(args))); }
+
+// Only the global value counts: a binding in the Environment does not.
+Ref bi_boundp(Ref args) {
+    Ref sym = next_arg_of_type(SYMBOL, &args);
+    check_no_more_args(args);
+    return boolean(symbol_value(sym) != s_unbound);
+}
+
+static Ref compare_two(Ref args, EqualityFn equal) {
+    Ref a = next_arg(&args);
+    Ref b = next_arg(&args);
+    check_no_more_args(args);
+    return boolean(equal(a, b));
+}
+
+Ref bi_eq(Ref args) { return compare_two(args, is_eq); }
+Ref bi_eql(Ref args) { return compare_two(args, is_eql); }
+Ref bi_equal(Ref args) { return compare_two(args, is_equal); }

@@ -1,8 +1,77 @@
-// PLACEHOLDER: replaced by the module's real implementation.
+// The string built-ins: STRCAT joins strings, SUBSTR takes a piece of one,
+// STRING makes a one-character string from a character code and CHAR gives
+// the code of one character. Each answers a new value and never changes an
+// existing string. Positions, lengths and codes are the low 16 bits of their
+// FIXNUM arguments, signed; the arithmetic on them is done in int so that
+// no sum wraps around.
+#include <cstring>
+
+#include "core/store.h"
+#include "lib/args.h"
 #include "lib/builtin_fns.h"
 #include "toplevel/errors.h"
 
-Ref bi_strcat(Ref) { fail_with("not implemented", NIL); }
-Ref bi_substr(Ref) { fail_with("not implemented", NIL); }
-Ref bi_string(Ref) { fail_with("not implemented", NIL); }
-Ref bi_char(Ref) { fail_with("not implemented", NIL); }
+static int text_length(Ref s) { return static_cast<int>(std::strlen(string_text(s))); }
+
+// STRCAT: every argument is type-checked and measured before the result is
+// made, then copied into it in order.
+Ref bi_strcat(Ref args) {
+    // The total stops growing once it passes the largest string, so no
+    // number of arguments can overflow it; the store refuses such a size
+    // with "insufficient string space".
+    int total = 0;
+    for (Ref rest = args; more_args(rest);) {
+        total += text_length(next_arg_of_type(STRING, &rest));
+        if (total > MAX_STRING_SPACE) total = MAX_STRING_SPACE;
+    }
+    Ref result = make_string_buffer(total);
+    char* out = string_text(result);
+    for (Ref rest = args; more_args(rest);) {
+        const char* text = string_text(next_arg(&rest));
+        size_t length = std::strlen(text);
+        std::memcpy(out, text, length);
+        out += length;
+    }
+    *out = '\0';
+    return result;
+}
+
+// SUBSTR: the characters from start (counted from 1) for length characters,
+// cut at the end of the text. A start below 1 or a negative length selects
+// nothing, like a start past the end.
+Ref bi_substr(Ref args) {
+    Ref s = next_arg_of_type(STRING, &args);
+    int start = fixnum_low16(next_arg_of_type(FIXNUM, &args));
+    int n = text_length(s);
+    int length = more_args(args) ? fixnum_low16(next_arg_of_type(FIXNUM, &args)) : n;
+    check_no_more_args(args);
+    if (start + length > n) length = n - start + 1;
+    if (start < 1 || start > n || length < 0) length = 0;
+    Ref result = make_string_buffer(length);
+    char* out = string_text(result);
+    if (length > 0) std::memcpy(out, string_text(s) + (start - 1), static_cast<size_t>(length));
+    out[length] = '\0';
+    return result;
+}
+
+// STRING: a one-character string of the code's low 8 bits; a code whose low
+// 8 bits are 0 gives the empty string, as a string cannot hold byte 0.
+Ref bi_string(Ref args) {
+    Ref code = next_arg_of_type(FIXNUM, &args);
+    check_no_more_args(args);
+    const char text[2] = {static_cast<char>(fixnum_value(code) & 0xFF), '\0'};
+    return make_string(text);
+}
+
+// CHAR: the byte at index (counted from 0) as a signed 8-bit code.
+Ref bi_char(Ref args) {
+    Ref s = next_arg_of_type(STRING, &args);
+    int index = fixnum_low16(next_arg_of_type(FIXNUM, &args));
+    check_no_more_args(args);
+    // The index is inside the text when no NUL comes at or before it; this
+    // looks at index + 1 bytes at most instead of measuring the whole text.
+    const char* text = string_text(s);
+    if (index < 0 || std::memchr(text, '\0', static_cast<size_t>(index) + 1) != nullptr)
+        fail_with("index out of range", make_fixnum(index));
+    return make_fixnum(static_cast<int8_t>(text[index]));
+}

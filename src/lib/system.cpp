@@ -1,16 +1,139 @@
-// PLACEHOLDER: replaced by the module's real implementation.
+// The system built-ins: loading files, the transcript, memory management
+// and statistics, TYPE-OF, the back-trace, leaving the program, and raw
+// access to machine memory by segment:offset address.
+#include "core/gc.h"
+#include "core/memory_map.h"
+#include "core/node.h"
+#include "core/store.h"
+#include "io/reader.h"
+#include "io/streams.h"
+#include "lib/args.h"
 #include "lib/builtin_fns.h"
+#include "lib/builtins.h"
 #include "toplevel/errors.h"
+#include "toplevel/toplevel.h"
 
-Ref bi_baktrace(Ref) { fail_with("not implemented", NIL); }
-Ref bi_load(Ref) { fail_with("not implemented", NIL); }
-Ref bi_transcript(Ref) { fail_with("not implemented", NIL); }
-Ref bi_gc(Ref) { fail_with("not implemented", NIL); }
-Ref bi_expand(Ref) { fail_with("not implemented", NIL); }
-Ref bi_alloc(Ref) { fail_with("not implemented", NIL); }
-Ref bi_mem(Ref) { fail_with("not implemented", NIL); }
-Ref bi_type_of(Ref) { fail_with("not implemented", NIL); }
-Ref bi_exit(Ref) { fail_with("not implemented", NIL); }
-Ref bi_peek(Ref) { fail_with("not implemented", NIL); }
-Ref bi_poke(Ref) { fail_with("not implemented", NIL); }
-Ref bi_address_of(Ref) { fail_with("not implemented", NIL); }
+// The text a file name argument stands for (a symbol's print name or a
+// string's text); shared with OPENI and OPENO, which define it.
+const char* file_name_text(Ref name);
+
+// An optional count argument: the low 16 bits of a FIXNUM, signed.
+static int16_t optional_count(Ref* args, int16_t default_count) {
+    return more_args(*args) ? fixnum_low16(next_arg_of_type(FIXNUM, args)) : default_count;
+}
+
+// ---- Files ----------------------------------------------------------------
+
+Ref bi_load(Ref args) {
+    Ref name = next_arg(&args);
+    bool verbose = more_args(args) ? next_arg(&args) != NIL : true;
+    bool print = more_args(args) ? next_arg(&args) != NIL : false;
+    check_no_more_args(args);
+    return boolean(load_file(file_name_text(name), verbose, print));
+}
+
+// Closes the transcript that is open and, given a name, starts a new one.
+// A file that cannot be opened leaves no transcript and no message.
+Ref bi_transcript(Ref args) {
+    Ref name = more_args(args) ? next_arg_of_type(STRING, &args) : NIL;
+    check_no_more_args(args);
+    if (transcript_file) {
+        close_file_stream(transcript_file);
+        transcript_file = nullptr;
+    }
+    if (name != NIL) transcript_file = open_file_stream(string_text(name), "w");
+    return boolean(transcript_file != nullptr);
+}
+
+// ---- Memory ---------------------------------------------------------------
+
+Ref bi_gc(Ref args) {
+    check_no_more_args(args);
+    collect_garbage();
+    return NIL;
+}
+
+// Adds up to count segments, stopping at the first the store refuses.
+Ref bi_expand(Ref args) {
+    int16_t count = optional_count(&args, 1);
+    check_no_more_args(args);
+    int added = 0;
+    while (added < count && add_node_segment()) added++;
+    return make_fixnum(added);
+}
+
+// Sets the size of the segments added from now on. Any 16-bit count is
+// kept as given: one that is negative or whose segment would not fit in
+// 64 KB is refused by add_node_segment when a segment is wanted, so it
+// stops the store's growth the way 0 does. The answer is made before the
+// change, so ALLOC itself never grows the store by a segment of the new size.
+Ref bi_alloc(Ref args) {
+    Ref count = next_arg_of_type(FIXNUM, &args);
+    check_no_more_args(args);
+    Ref previous = make_fixnum(store.nodes_per_segment);
+    store.nodes_per_segment = fixnum_low16(count);
+    return previous;
+}
+
+Ref bi_mem(Ref args) {
+    check_no_more_args(args);
+    print_memory_stats();
+    return NIL;
+}
+
+// ---- Values and the evaluation ---------------------------------------------
+
+// Surplus arguments are ignored.
+Ref bi_type_of(Ref args) {
+    Ref value = next_arg(&args);
+    if (value == NIL) return NIL;
+    uint8_t type = node_type(value);
+    if (type == FREE || type > ARRAY) fail_at_form("bad node type");
+    return s_type_keywords[type];
+}
+
+Ref bi_baktrace(Ref args) {
+    int16_t count = optional_count(&args, -1);
+    check_no_more_args(args);
+    print_backtrace(count);
+    return NIL;
+}
+
+Ref bi_exit(Ref args) {
+    check_no_more_args(args);
+    wrap_up();
+}
+
+// ---- Machine memory ---------------------------------------------------------
+
+// The address of a word's second byte: the offset wraps within the segment,
+// as an 8086 word access at offset FFFFh does.
+static uint32_t next_byte_address(uint32_t address) {
+    return (address & 0xFFFF0000u) | ((address + 1) & 0xFFFFu);
+}
+
+static uint32_t address_arg(Ref* args) { return static_cast<uint32_t>(fixnum_value(next_arg_of_type(FIXNUM, args))); }
+
+Ref bi_peek(Ref args) {
+    uint32_t address = address_arg(&args);
+    check_no_more_args(args);
+    uint16_t word = static_cast<uint16_t>(peek_byte(address) | peek_byte(next_byte_address(address)) << 8);
+    return make_fixnum(static_cast<int16_t>(word));
+}
+
+Ref bi_poke(Ref args) {
+    uint32_t address = address_arg(&args);
+    Ref value = next_arg_of_type(FIXNUM, &args);
+    check_no_more_args(args);
+    uint32_t word = static_cast<uint32_t>(fixnum_value(value));
+    poke_byte(address, static_cast<uint8_t>(word));
+    poke_byte(next_byte_address(address), static_cast<uint8_t>(word >> 8));
+    return value;
+}
+
+// A reference is the node's segment:offset address, so it is the answer.
+Ref bi_address_of(Ref args) {
+    Ref value = next_arg(&args);
+    check_no_more_args(args);
+    return make_fixnum(static_cast<int32_t>(value));
+}

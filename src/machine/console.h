@@ -19,6 +19,10 @@ void check_break_keys();
 void console_new_line();
 int os_random(int16_t n);
 void register_machine_builtins();
+// Writes text straight to the screen, as the run-time library's formatted
+// output does: no break-key poll, no transcript copy (the banner and the
+// start-up failures).
+void console_write_raw(const char* text);
 // Writes any buffered console output to the host.
 void console_flush();
 

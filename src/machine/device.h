@@ -10,12 +10,19 @@
 int read_key();
 // A waiting key's code, removed from the keyboard, or 0 when none waits.
 int poll_key();
-// Shows one character on the screen (echo and console output).
+// Shows one character on the screen (echo and console output). The code 10
+// is a newline: carriage return and line feed (the host terminal gets one
+// line feed and adds the carriage return itself); 13 alone is a bare
+// carriage return.
 void write_console_char(int c);
 // The code GET-KEY answers for the next key.
 int get_key_code();
 // Build-specific start and finish steps around the shared console.
 void device_start();
 void device_finish();
+// A long option ("--...") of the build's own; true when it was understood.
+bool device_option(const char* arg);
+// The help text of those options ("" when there are none).
+const char* device_usage();
 // Registers the build's own built-ins after DOS and GET-KEY.
 void register_device_builtins();

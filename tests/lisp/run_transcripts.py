@@ -19,12 +19,15 @@ A case file holds cases of this form (sections run to the next header):
     line\\r\\n
 
 Sections: `args` (one command line, split on white space), `program`
-(quirn or quirnpc), `env` (NAME=value lines), `file NAME` (a file made in
+(quirn or quirnpc), `skip-under-gc-stress` (empty: the case counts
+collections or free nodes, which differ when every allocation collects), `env` (NAME=value lines), `file NAME` (a file made in
 the case's folder before the run), `input`, `output`, `status` (the exit
 status), `expect-file NAME` (a file's contents after the run). A section
 header may end in `escaped`: its text then has backslash escapes and no
 final newline. `output` and `input` may be left out (empty input; output not
-checked). Each case runs in a fresh temporary folder.
+checked). Blank lines at the end of a case are dropped (they separate
+cases); an output that ends in a blank line is written escaped. Each case
+runs in a fresh temporary folder.
 """
 import argparse
 import codecs
@@ -45,8 +48,14 @@ def parse_cases(path):
         lines = f.read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
+    def end_section():
+        # Blank lines before the next case separate cases; they are not text.
+        while section is not None and section["lines"] and section["lines"][-1] == "":
+            section["lines"].pop()
+
     for line in lines:
         if line.startswith("=== "):
+            end_section()
             case = {"name": line[4:].strip(), "sections": []}
             cases.append(case)
             section = None
@@ -59,6 +68,7 @@ def parse_cases(path):
             case["sections"].append(section)
         elif section is not None:
             section["lines"].append(line)
+    end_section()
     return cases
 
 
@@ -69,7 +79,7 @@ def section_bytes(section):
     return "".join(l + "\n" for l in section["lines"]).encode("latin-1")
 
 
-def run_case(case, programs):
+def run_case(case, programs, gc_stress):
     program = programs["quirn"]
     args, env_extra, files, expected_files = [], {}, [], []
     stdin, expected_out, expected_status = b"", None, None
@@ -93,6 +103,9 @@ def run_case(case, programs):
             expected_status = int(s["lines"][0])
         elif kind == "expect-file":
             expected_files.append((s["arg"], section_bytes(s)))
+        elif kind == "skip-under-gc-stress":
+            if gc_stress:
+                return None
         else:
             return "unknown section '%s'" % kind
     with tempfile.TemporaryDirectory() as folder:
@@ -142,19 +155,22 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--quirn", required=True)
     parser.add_argument("--quirnpc", required=True)
+    parser.add_argument("--gc-stress", action="store_true", help="the programs collect at every allocation")
     parser.add_argument("files", nargs="+")
     opts = parser.parse_args()
-    programs = {"quirn": opts.quirn, "quirnpc": opts.quirnpc}
-    passed = failed = 0
+    programs = {"quirn": os.path.abspath(opts.quirn), "quirnpc": os.path.abspath(opts.quirnpc)}
+    passed = failed = skipped = 0
     for path in opts.files:
         for case in parse_cases(path):
-            problem = run_case(case, programs)
-            if problem:
+            problem = run_case(case, programs, opts.gc_stress)
+            if problem is None:
+                skipped += 1
+            elif problem:
                 failed += 1
                 print("FAIL %s: %s\n%s\n" % (os.path.basename(path), case["name"], problem))
             else:
                 passed += 1
-    print("%d passed, %d failed" % (passed, failed))
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
     return 1 if failed else 0
 
 

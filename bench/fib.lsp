@@ -1,0 +1,8 @@
+; Doubly recursive Fibonacci: small-integer arithmetic, comparison and
+; function calls. Prints 196418.
+(defun fib (n)
+  (if (< n 2)
+      n
+      (+ (fib (- n 1)) (fib (- n 2)))))
+
+(print (fib 27))

@@ -1,0 +1,317 @@
+// The node store: the arena that gives every node a segment:offset address,
+// segments and the free list, the constructors, the owned-block table, the
+// byte accounting that MEM reports, and the EvalStack.
+#include "core/store.h"
+
+#include <sys/mman.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/gc.h"
+#include "core/memory_map.h"
+#include "core/symbols.h"
+#include "io/streams.h"
+#include "toplevel/errors.h"
+#include "toplevel/toplevel.h"
+
+// ---- Globals of the store -------------------------------------------------
+uint8_t* arena_base;  // the reserved 4 GB of node addresses
+StoreStats store;
+Ref free_list;        // first FREE node, chained through the second fields
+Ref segment_list;     // newest segment's header address
+void** block_table;   // owned blocks by handle; slot 0 unused
+
+static uint16_t next_segment_number = FIRST_NODE_SEGMENT;
+
+// Handles of the block table: slots in use run up to block_used; freed slots
+// are kept on a stack for reuse.
+static uint32_t block_capacity, block_used = 1;
+static uint32_t* free_handles;
+static uint32_t free_handle_count, free_handle_capacity;
+
+// EvalStack: 2000 addresses of protected Ref variables. GC roots.
+static Ref* evstack_storage[EVSTACK_ENTRIES];
+Ref** evstack_base;
+Ref** evstack_end;
+Ref** evstack_top;
+
+constexpr size_t ARENA_BYTES = size_t{1} << 32;
+constexpr size_t SLOT_BYTES = size_t{1} << 16;
+constexpr int32_t EVSTACK_BYTES = EVSTACK_ENTRIES * 4;  // as a far-pointer array
+
+// ---- Arena and segments ---------------------------------------------------
+
+static void reserve_arena() {
+    void* p = mmap(nullptr, ARENA_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) {
+        std::fputs("insufficient memory\n", stdout);
+        wrap_up();
+    }
+    arena_base = static_cast<uint8_t*>(p);
+    // Segment 0 holds the "node" at NIL: readable zeros, never writable.
+    mprotect(arena_base, SLOT_BYTES, PROT_READ);
+}
+
+static void write_segment_header(Ref seg, int16_t count, Ref link) {
+    std::memcpy(arena_base + seg, &count, sizeof count);
+    std::memcpy(arena_base + seg + 2, &link, sizeof link);
+}
+
+bool add_node_segment() {
+    int n = store.nodes_per_segment;
+    if (n <= 0 || n > MAX_SEGMENT_NODES) return false;
+    if (next_segment_number > LAST_NODE_SEGMENT) return false;
+    Ref seg = static_cast<Ref>(next_segment_number) << 16;
+    if (mprotect(arena_base + seg, SLOT_BYTES, PROT_READ | PROT_WRITE) != 0) return false;
+    ++next_segment_number;
+    write_segment_header(seg, static_cast<int16_t>(n), segment_list);
+    segment_list = seg;
+    for (int i = 0; i < n; ++i) {
+        Ref r = segment_node(seg, i);
+        node_at(r)->second = free_list;
+        free_list = r;
+    }
+    store.total_bytes += n * 10 + static_cast<int32_t>(SEGMENT_HEADER);
+    store.total_nodes += n;
+    store.free_nodes += n;
+    ++store.segments;
+    return true;
+}
+
+uint32_t segment_bytes(uint16_t segment) {
+    if (segment < FIRST_NODE_SEGMENT || segment >= next_segment_number) return 0;
+    return static_cast<uint32_t>(segment_count(static_cast<Ref>(segment) << 16)) * 10 + SEGMENT_HEADER;
+}
+
+void init_node_store() {
+    if (!arena_base) reserve_arena();
+    store = StoreStats{2000, 0, 0, 0, 0, 0};
+    free_list = NIL;
+    segment_list = NIL;
+    environment = NIL;
+    s_obarray = NIL;
+    evstack_base = evstack_storage;
+    evstack_end = evstack_storage + EVSTACK_ENTRIES;
+    evstack_top = evstack_end;
+    store.total_bytes += EVSTACK_BYTES;
+}
+
+[[noreturn]] void evstack_overflow() { fail_no_break("evaulation stack overflow"); }
+
+// ---- Owned blocks ---------------------------------------------------------
+
+// A handle for a new block, or 0 when the table cannot grow.
+static uint32_t new_block_handle(void* block) {
+    if (free_handle_count > 0) {
+        uint32_t h = free_handles[--free_handle_count];
+        block_table[h] = block;
+        return h;
+    }
+    if (block_used >= block_capacity) {
+        uint32_t cap = block_capacity ? block_capacity * 2 : 1024;
+        void** t = static_cast<void**>(std::realloc(block_table, cap * sizeof *t));
+        if (!t) return 0;
+        block_table = t;
+        block_capacity = cap;
+    }
+    block_table[block_used] = block;
+    return block_used++;
+}
+
+void release_block_handle(uint32_t h) {
+    block_table[h] = nullptr;
+    if (free_handle_count == free_handle_capacity) {
+        uint32_t cap = free_handle_capacity ? free_handle_capacity * 2 : 1024;
+        uint32_t* t = static_cast<uint32_t*>(std::realloc(free_handles, cap * sizeof *t));
+        if (!t) return;  // the slot is simply not reused
+        free_handles = t;
+        free_handle_capacity = cap;
+    }
+    free_handles[free_handle_count++] = h;
+}
+
+// Obtains a block and its handle, or 0 when either cannot be had.
+static uint32_t obtain_block(size_t bytes, bool zeroed) {
+    void* p = zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
+    if (!p) return 0;
+    uint32_t h = new_block_handle(p);
+    if (!h) std::free(p);
+    return h;
+}
+
+void free_owned_block(uint32_t h) {
+    std::free(block_table[h]);
+    release_block_handle(h);
+}
+
+// ---- Nodes ----------------------------------------------------------------
+
+static inline Ref take_free_node(uint8_t type) {
+    Ref r = free_list;
+    Node* n = node_at(r);
+    free_list = n->second;
+    --store.free_nodes;
+    n->type = type;
+    n->second = NIL;
+    return r;
+}
+
+Ref alloc_node(uint8_t type) {
+    if (gc_stress || free_list == NIL) {
+        collect_on_demand();
+        if (free_list == NIL) fail_no_break("insufficient node space");
+    }
+    return take_free_node(type);
+}
+
+Ref make_cons(Ref a, Ref d) {
+    if (gc_stress || free_list == NIL) {
+        Ref** saved = evstack_save();
+        evstack_check(2);
+        evstack_push(&a);
+        evstack_push(&d);
+        collect_on_demand();
+        evstack_restore(saved);
+        if (free_list == NIL) fail_no_break("insufficient node space");
+    }
+    Ref r = take_free_node(CONS);
+    Node* n = node_at(r);
+    n->first = a;
+    n->second = d;
+    return r;
+}
+
+Ref make_fixnum(int32_t v) {
+    Ref r = alloc_node(FIXNUM);
+    node_at(r)->first = static_cast<uint32_t>(v);
+    return r;
+}
+
+Ref make_flonum(double v) {
+    Ref r = alloc_node(FLONUM);
+    std::memcpy(&node_at(r)->first, &v, sizeof v);
+    return r;
+}
+
+// String space for a text of n characters and its NUL, as a block handle;
+// tries a collection once before it fails.
+static uint32_t obtain_string_space(int n) {
+    bool fits = n >= 0 && n + 1 <= MAX_STRING_SPACE;
+    uint32_t h = fits ? obtain_block(static_cast<size_t>(n) + 1, false) : 0;
+    if (!h) {
+        collect_on_demand();
+        h = fits ? obtain_block(static_cast<size_t>(n) + 1, false) : 0;
+        if (!h) fail_at_form("insufficient string space");
+    }
+    store.total_bytes += n + 1;
+    return h;
+}
+
+static Ref string_node_with_space(int len) {
+    Ref s = alloc_node(STRING);
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(s);
+    uint32_t h = obtain_string_space(len);
+    static_cast<char*>(block_table[h])[0] = '\0';
+    node_at(s)->first = h;
+    evstack_restore(saved);
+    return s;
+}
+
+Ref make_string_n(const char* text, int len) {
+    Ref s = string_node_with_space(len);
+    char* dst = string_text(s);
+    std::memcpy(dst, text, static_cast<size_t>(len));
+    dst[len] = '\0';
+    return s;
+}
+
+Ref make_string(const char* text) { return make_string_n(text, static_cast<int>(std::strlen(text))); }
+
+Ref make_string_buffer(int len) { return string_node_with_space(len); }
+
+Ref make_static_string(const char* text) {
+    Ref s = alloc_node(STRING);
+    uint32_t h = new_block_handle(const_cast<char*>(text));
+    if (!h) fail_at_form("insufficient string space");
+    node_at(s)->first = h;
+    node_at(s)->second = 1;
+    return s;
+}
+
+Ref make_symbol_node(const char* name, bool constant) {
+    Ref** saved = evstack_save();
+    Ref sym, cell;
+    PROTECT2(sym, cell);
+    sym = alloc_node(SYMBOL);
+    cell = make_cons(NIL, NIL);
+    node_at(sym)->first = cell;
+    Ref pname = constant ? make_static_string(name) : make_string(name);
+    set_car(cell, pname);
+    evstack_restore(saved);
+    return sym;
+}
+
+Ref make_builtin(uint32_t entry_index, uint8_t type) {
+    Ref r = alloc_node(type);
+    node_at(r)->first = entry_index;
+    return r;
+}
+
+Ref make_stream(FileStream* stream) {
+    Ref f = alloc_node(FILE_NODE);
+    if (stream) attach_file_stream(f, stream);
+    return f;
+}
+
+void attach_file_stream(Ref f, FileStream* fs) {
+    uint32_t h = new_block_handle(fs);
+    if (!h) {
+        close_file_stream(fs);
+        fail_at_form("insufficient memory");
+    }
+    node_at(f)->first = h;
+    node_at(f)->second = 0;
+}
+
+void close_file_node(Ref f) {
+    uint32_t h = node_at(f)->first;
+    if (!h) return;
+    close_file_stream(static_cast<FileStream*>(block_table[h]));
+    release_block_handle(h);
+    node_at(f)->first = 0;
+}
+
+static uint32_t obtain_vector_block(int n) {
+    if (n < 0 || n > MAX_VECTOR_ELEMENTS) return 0;
+    return obtain_block(static_cast<size_t>(n) * sizeof(Ref), true);
+}
+
+Ref make_array(int n) {
+    Ref v = alloc_node(ARRAY);
+    if (n == 0) return v;
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(v);
+    uint32_t h = obtain_vector_block(n);
+    if (!h) {
+        collect_on_demand();
+        h = obtain_vector_block(n);
+        if (!h) fail_at_form("insufficient vector space");
+    }
+    node_at(v)->first = h;
+    node_at(v)->second = static_cast<uint32_t>(n);
+    store.total_bytes += n * 4;
+    evstack_restore(saved);
+    return v;
+}
+
+Ref make_object(Ref cls, int n) {
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(cls);
+    Ref obj = make_array(n + 1);
+    if (vector_size(obj) > 0) vector_set(obj, 0, cls);
+    node_at(obj)->type = OBJECT;
+    evstack_restore(saved);
+    return obj;
+}

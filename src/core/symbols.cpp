@@ -1,0 +1,165 @@
+// Symbols and the symbol table, property lists, and variable lookup and
+// assignment through the Environment's frames.
+#include "core/symbols.h"
+
+#include "core/store.h"
+#include "eval/eval.h"
+#include "objects/objects.h"
+
+Ref environment;  // GC root: the current lexical bindings
+Ref s_obarray;    // GC root: the symbol table's own symbol
+Ref s_unbound;
+
+int hash_name(const char* name, int size) {
+    uint16_t h = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) {
+        int16_t c = static_cast<int8_t>(*p);  // characters above 127 count as negative
+        h = static_cast<uint16_t>((h << 2) ^ static_cast<uint16_t>(c));
+    }
+    int r = static_cast<int16_t>(h) % size;
+    return r < 0 ? -r : r;
+}
+
+Ref new_symbol(const char* name, bool constant) {
+    Ref sym = make_symbol_node(name, constant);
+    set_symbol_value(sym, name[0] == ':' ? sym : s_unbound);
+    return sym;
+}
+
+static Ref find_in_bucket(Ref bucket, const char* name) {
+    for (; is_cons(bucket); bucket = cdr(bucket)) {
+        Ref sym = car(bucket);
+        if (std::strcmp(string_text(symbol_pname(sym)), name) == 0) return sym;
+    }
+    return NIL;
+}
+
+Ref enter_symbol(const char* name, bool constant) {
+    if (std::strcmp(name, "NIL") == 0) return NIL;
+    int h = hash_name(name, OBARRAY_SIZE);
+    Ref found = find_in_bucket(vector_ref(symbol_value(s_obarray), h), name);
+    if (found != NIL) return found;
+    Ref** saved = evstack_save();
+    Ref cell;
+    PROTECT1(cell);
+    cell = make_cons(NIL, vector_ref(symbol_value(s_obarray), h));
+    Ref sym = new_symbol(name, constant);
+    set_car(cell, sym);
+    vector_set(symbol_value(s_obarray), h, cell);
+    evstack_restore(saved);
+    return sym;
+}
+
+void init_symbol_table() {
+    s_unbound = NIL;
+    s_obarray = new_symbol("*OBARRAY*", true);
+    Ref table = make_array(OBARRAY_SIZE);
+    set_symbol_value(s_obarray, table);
+    vector_set(table, hash_name("*OBARRAY*", OBARRAY_SIZE), make_cons(s_obarray, NIL));
+    s_unbound = intern_static("*UNBOUND*");
+    set_symbol_value(s_unbound, s_unbound);
+}
+
+// ---- Property lists -------------------------------------------------------
+
+Ref find_prop(Ref sym, Ref indicator) {
+    for (Ref p = symbol_plist(sym); is_cons(p) && is_cons(cdr(p)); p = cdr(cdr(p)))
+        if (car(p) == indicator) return cdr(p);
+    return NIL;
+}
+
+Ref get_prop(Ref sym, Ref indicator) { return car(find_prop(sym, indicator)); }
+
+void put_prop(Ref sym, Ref value, Ref indicator) {
+    Ref cell = find_prop(sym, indicator);
+    if (cell != NIL) {
+        set_car(cell, value);
+        return;
+    }
+    Ref** saved = evstack_save();
+    Ref inner;
+    PROTECT_KEEP(sym);
+    PROTECT_KEEP(indicator);
+    PROTECT1(inner);
+    inner = make_cons(value, symbol_plist(sym));
+    set_symbol_plist(sym, make_cons(indicator, inner));
+    evstack_restore(saved);
+}
+
+void rem_prop(Ref sym, Ref indicator) {
+    Ref prev_value_cell = NIL;
+    Ref p = symbol_plist(sym);
+    while (is_cons(p) && is_cons(cdr(p))) {
+        Ref next = cdr(cdr(p));
+        if (car(p) == indicator) {
+            if (prev_value_cell == NIL)
+                set_symbol_plist(sym, next);
+            else
+                set_cdr(prev_value_cell, next);
+        } else {
+            prev_value_cell = cdr(p);
+        }
+        p = next;
+    }
+}
+
+// ---- Variables ------------------------------------------------------------
+
+static inline bool is_object_frame(Ref frame) { return is_cons(frame) && is_object(car(frame)); }
+
+// The binding cell of sym in an ordinary frame, or NIL.
+static inline Ref find_binding(Ref frame, Ref sym) {
+    for (; is_cons(frame); frame = cdr(frame)) {
+        Ref pair = car(frame);
+        if (is_cons(pair) && car(pair) == sym) return pair;
+    }
+    return NIL;
+}
+
+static Ref lookup_variable(Ref sym) {
+    for (Ref e = environment; is_cons(e); e = cdr(e)) {
+        Ref frame = car(e);
+        if (is_object_frame(frame)) {
+            Ref value;
+            if (lookup_instance_var(frame, sym, &value)) return value;
+            continue;
+        }
+        Ref pair = find_binding(frame, sym);
+        if (pair != NIL) return cdr(pair);
+    }
+    return symbol_value(sym);
+}
+
+Ref get_value(Ref sym) {
+    for (;;) {
+        Ref v = lookup_variable(sym);
+        if (v != s_unbound) return v;
+        unbound_variable(sym);
+    }
+}
+
+void set_value(Ref sym, Ref value) {
+    for (Ref e = environment; is_cons(e); e = cdr(e)) {
+        Ref frame = car(e);
+        if (is_object_frame(frame)) {
+            if (assign_instance_var(frame, sym, value)) return;
+            continue;
+        }
+        Ref pair = find_binding(frame, sym);
+        if (pair != NIL) {
+            set_cdr(pair, value);
+            return;
+        }
+    }
+    set_symbol_value(sym, value);
+}
+
+Ref push_frame(Ref env) { return make_cons(NIL, env); }
+
+void bind_var(Ref sym, Ref value, Ref env) {
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(env);
+    Ref pair = make_cons(sym, value);
+    set_car(env, make_cons(pair, car(env)));
+    evstack_restore(saved);
+}

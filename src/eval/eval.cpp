@@ -1,0 +1,194 @@
+// The evaluator: turns forms into values, applies built-ins, closures and
+// bare lambda expressions, binds lambda lists, runs the evaluation hook and
+// polls the keyboard every hundred evaluations.
+#include "eval/eval.h"
+
+#include "core/store.h"
+#include "core/symbols.h"
+#include "lib/builtins.h"
+#include "machine/console.h"
+#include "objects/objects.h"
+#include "toplevel/errors.h"
+
+int16_t poll_countdown;
+
+static inline bool is_lambda_marker(Ref x) { return x == s_optional || x == s_rest || x == s_aux; }
+
+// Evaluation through *EVALHOOK*: the hook function gets the form and the
+// current Environment and runs with both hooks cleared.
+static Ref evaluate_hooked(Ref form) {
+    Ref** saved = evstack_save();
+    Ref args, hook, old_eval, old_apply;
+    PROTECT4(args, hook, old_eval, old_apply);
+    PROTECT_KEEP(form);
+    args = make_cons(environment, NIL);
+    args = make_cons(form, args);
+    hook = symbol_value(s_evalhook);
+    old_eval = hook;
+    old_apply = symbol_value(s_applyhook);
+    set_symbol_value(s_evalhook, NIL);
+    set_symbol_value(s_applyhook, NIL);
+    Ref result = apply_function(hook, args);
+    set_symbol_value(s_evalhook, old_eval);
+    set_symbol_value(s_applyhook, old_apply);
+    evstack_restore(saved);
+    return result;
+}
+
+static inline Ref evaluate_plain(Ref form) {
+    switch (node_type(form)) {
+        case CONS: return evaluate_form(form);
+        case SYMBOL: return get_value(form);
+        default: return form;  // NIL, numbers, strings, objects... are their own value
+    }
+}
+
+Ref evaluate(Ref form) {
+    if (--poll_countdown <= 0) {
+        poll_countdown = POLL_INTERVAL;
+        check_break_keys();
+    }
+    if (symbol_value(s_evalhook) != NIL) return evaluate_hooked(form);
+    return evaluate_plain(form);
+}
+
+Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
+
+Ref evaluate_args(Ref forms) {
+    Ref** saved = evstack_save();
+    evstack_check(1);
+    Ref result = NIL, last = NIL;  // last is a cell of result: kept alive through it
+    evstack_push(&result);
+    for (; is_cons(forms); forms = cdr(forms)) {
+        Ref cell = make_cons(evaluate(car(forms)), NIL);
+        if (last == NIL)
+            result = cell;
+        else
+            set_cdr(last, cell);
+        last = cell;
+    }
+    evstack_restore(saved);
+    return result;
+}
+
+Ref evaluate_body(Ref body) {
+    Ref value = NIL;
+    for (; is_cons(body); body = cdr(body)) value = evaluate(car(body));
+    return value;
+}
+
+// Splits a CONS function value into its lambda expression and environment:
+// a closure's car is itself a CONS; a bare lambda expression runs in the
+// current Environment.
+static inline void split_function(Ref fun, Ref* lambda, Ref* env) {
+    if (is_cons(car(fun))) {
+        *lambda = car(fun);
+        *env = cdr(fun);
+    } else {
+        *lambda = fun;
+        *env = environment;
+    }
+}
+
+Ref evaluate_form(Ref form) {
+    int16_t depth = ++trace_depth;
+    if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
+    Ref** saved = evstack_save();
+    evstack_check(2);
+    Ref fun = NIL, args = NIL;  // protected: the function value and its arguments
+    evstack_push(&fun);
+    evstack_push(&args);
+    fun = evaluate(car(form));
+    Ref result;
+    switch (node_type(fun)) {
+        case SUBR:
+            args = evaluate_args(cdr(form));
+            result = builtin_entry(fun)(args);
+            break;
+        case FSUBR:
+            result = builtin_entry(fun)(cdr(form));
+            break;
+        case CONS: {
+            Ref lambda, env;
+            split_function(fun, &lambda, &env);
+            if (car(lambda) == s_lambda) {
+                args = evaluate_args(cdr(form));
+                result = apply_closure(lambda, args, env);
+            } else if (car(lambda) == s_macro) {
+                args = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
+                result = evaluate(args);
+            } else {
+                fail_at_form("bad function type");
+            }
+            break;
+        }
+        case OBJECT:
+            result = send_to_object(fun, cdr(form));
+            break;
+        default:
+            fail_at_form("bad function");
+    }
+    evstack_restore(saved);
+    --trace_depth;
+    return result;
+}
+
+Ref apply_function(Ref fun, Ref args) {
+    if (node_type(fun) == SUBR) return builtin_entry(fun)(args);
+    if (!is_cons(fun)) fail_at_form("bad function");
+    Ref lambda, env;
+    split_function(fun, &lambda, &env);
+    if (car(lambda) != s_lambda) fail_at_form("bad function type");
+    return apply_closure(lambda, args, env);
+}
+
+Ref apply_closure(Ref lambda, Ref args, Ref env) {
+    if (!is_cons(cdr(lambda))) fail_at_form("bad function definition");
+    Ref formals = car(cdr(lambda));
+    if (formals != NIL && !is_cons(formals)) fail_at_form("bad formal argument list");
+    // The lambda expression and the arguments are held by the caller (the
+    // calling form's protected function value and argument list).
+    Ref** saved = evstack_save();
+    evstack_check(2);
+    Ref new_env = NIL, old_env = environment;
+    evstack_push(&new_env);
+    evstack_push(&old_env);
+    new_env = push_frame(env);
+    bind_formals(formals, args, new_env);
+    environment = new_env;
+    Ref value = evaluate_body(cdr(cdr(lambda)));
+    environment = old_env;
+    evstack_restore(saved);
+    return value;
+}
+
+// Binds required, &OPTIONAL, &REST and &AUX parameters into the first frame
+// of env. Nothing is evaluated while binding.
+void bind_formals(Ref p, Ref a, Ref env) {
+    while (is_cons(p) && is_cons(a) && !is_lambda_marker(car(p))) {
+        bind_var(car(p), car(a), env);
+        p = cdr(p);
+        a = cdr(a);
+    }
+    if (is_cons(p) && car(p) == s_optional) {
+        p = cdr(p);
+        for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a))
+            bind_var(car(p), car(a), env);
+        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) bind_var(car(p), NIL, env);
+    }
+    if (is_cons(p) && car(p) == s_rest) {
+        Ref n = cdr(p);
+        if (!is_cons(n) || car(n) == NIL || is_lambda_marker(car(n))) fail_at_form("symbol missing after &rest");
+        bind_var(car(n), a, env);
+        p = cdr(n);
+        a = NIL;
+    }
+    if (is_cons(p) && car(p) == s_aux) {
+        for (p = cdr(p); is_cons(p); p = cdr(p)) bind_var(car(p), NIL, env);
+        p = NIL;
+    }
+    if (p == NIL && a == NIL) return;
+    fail_at_form(p != NIL ? "too few arguments" : "too many arguments");
+}
+
+void unbound_variable(Ref sym) { fail_continuable("try evaluating symbol again", "unbound variable", sym); }

@@ -1,0 +1,229 @@
+// Character streams: get_char, peek_char and put_char over NIL, FILE nodes
+// and character queues; the prompt; discarding a half-read console line;
+// files opened by name with the text-mode byte rules; and the gathering of
+// texts longer than one chunk.
+#include "io/streams.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/store.h"
+#include "lib/builtins.h"
+#include "machine/console.h"
+#include "toplevel/errors.h"
+#include "toplevel/toplevel.h"
+
+FileStream console_in{nullptr, true, false, false};
+FileStream console_out{nullptr, false, true, false};
+
+bool prompt_pending = true;  // the next console read begins a line
+int16_t read_depth;          // lists the reader is inside
+int32_t output_count;        // characters put on any stream
+
+// Byte rules of files opened by name.
+constexpr int CTRL_Z = 26;
+constexpr int CARRIAGE_RETURN = 13;
+
+// ---- Character queues -----------------------------------------------------
+
+// The oldest queued character, removed when `take` is set; -1 when empty.
+static int queue_front(Ref q, bool take) {
+    Ref head = car(q);
+    if (head == NIL) return EOF_CHAR;
+    if (!is_cons(head) || !is_fixnum(car(head))) fail_at_form("bad stream");
+    int c = fixnum_low16(car(head));
+    if (take) {
+        set_car(q, cdr(head));
+        if (cdr(head) == NIL) set_cdr(q, NIL);
+    }
+    return c;
+}
+
+static void queue_append(Ref q, int c) {
+    if (cdr(q) != NIL && !is_cons(cdr(q))) fail_at_form("bad stream");
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(q);
+    Ref cell = make_cons(make_fixnum(static_cast<int16_t>(c)), NIL);
+    if (cdr(q) != NIL)
+        set_cdr(cdr(q), cell);
+    else
+        set_car(q, cell);
+    set_cdr(q, cell);
+    evstack_restore(saved);
+}
+
+// ---- The three stream operations -----------------------------------------
+
+int get_char(Ref stream) {
+    if (stream == NIL) return EOF_CHAR;
+    if (is_cons(stream)) return queue_front(stream, true);
+    if (!is_file(stream)) return EOF_CHAR;  // not a stream: nothing to read
+    int16_t saved = file_saved_char(stream);
+    if (saved != 0) {
+        set_file_saved_char(stream, 0);
+        return saved;
+    }
+    FileStream* fs = file_stream(stream);
+    if (!fs) return EOF_CHAR;  // closed
+    if (fs->console_input && prompt_pending) {
+        write_prompt();
+        prompt_pending = false;
+    }
+    int c = os_get_char(fs);
+    if (fs->console_input && (c == '\n' || c == EOF_CHAR)) prompt_pending = true;
+    return c;
+}
+
+int peek_char(Ref stream) {
+    if (stream == NIL) return EOF_CHAR;
+    if (is_cons(stream)) return queue_front(stream, false);
+    if (!is_file(stream)) return EOF_CHAR;
+    int c = get_char(stream);
+    set_file_saved_char(stream, static_cast<int16_t>(c));
+    return c;
+}
+
+void put_char(Ref stream, int c) {
+    ++output_count;
+    if (stream == NIL) return;
+    if (is_cons(stream)) {
+        queue_append(stream, c);
+        return;
+    }
+    if (!is_file(stream)) return;  // not a stream: output is dropped
+    FileStream* fs = file_stream(stream);
+    if (fs) os_put_char(c, fs);
+}
+
+void write_prompt() {
+    char text[32];
+    int n = 0;
+    if (break_level != 0) n += std::snprintf(text + n, sizeof text - n, "%d:", break_level);
+    if (read_depth > 0) n += std::snprintf(text + n, sizeof text - n, "%d", read_depth);
+    std::snprintf(text + n, sizeof text - n, "> ");
+    put_text(text);
+}
+
+void discard_input_line() {
+    if (prompt_pending) return;
+    Ref in = symbol_value(s_standard_input);
+    int c;
+    do c = get_char(in);
+    while (c != '\n' && c != EOF_CHAR);
+}
+
+// ---- Files opened by name -------------------------------------------------
+
+static bool path_exists(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0;
+}
+
+// DOS file names ignore case: when `name` does not exist, looks in its
+// folder for the one entry whose name matches its last component ignoring
+// case, and writes that path to `out`. Answers whether one was found.
+static bool find_name_ignoring_case(const char* name, char* out, size_t out_size) {
+    const char* slash = std::strrchr(name, '/');
+    const char* base = slash ? slash + 1 : name;
+    size_t dir_len = slash ? static_cast<size_t>(slash - name) + 1 : 0;
+    char dir[4096];
+    if (dir_len >= sizeof dir) return false;
+    std::memcpy(dir, name, dir_len);
+    dir[dir_len] = '\0';
+    DIR* d = opendir(dir_len ? dir : ".");
+    if (!d) return false;
+    bool found = false;
+    while (struct dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, base) != 0) continue;
+        if (dir_len + std::strlen(e->d_name) + 1 > out_size) break;
+        std::snprintf(out, out_size, "%s%s", dir, e->d_name);
+        found = true;
+        break;
+    }
+    closedir(d);
+    return found;
+}
+
+FileStream* open_file_stream(const char* name, const char* mode) {
+    char matched[4096];
+    const char* path = name;
+    if (*name && !path_exists(name) && find_name_ignoring_case(name, matched, sizeof matched)) path = matched;
+    FILE* f = *name ? std::fopen(path, mode[0] == 'r' ? "rb" : "wb") : nullptr;
+    if (!f) return nullptr;
+    FileStream* fs = static_cast<FileStream*>(std::malloc(sizeof(FileStream)));
+    if (!fs) {
+        std::fclose(f);
+        return nullptr;
+    }
+    *fs = FileStream{f, false, false, false};
+    return fs;
+}
+
+void close_file_stream(FileStream* fs) {
+    if (fs->console_input || fs->console_output) return;  // the console stays
+    std::fclose(fs->file);
+    std::free(fs);
+}
+
+int file_get_byte(FileStream* fs) {
+    if (fs->at_end || !fs->file) return EOF_CHAR;
+    for (;;) {
+        int b = std::getc(fs->file);
+        if (b == EOF) {
+            fs->at_end = true;
+            return EOF_CHAR;
+        }
+        b &= 0x7F;
+        if (b == 0 || b == CARRIAGE_RETURN) continue;
+        if (b == CTRL_Z) {
+            fs->at_end = true;
+            return EOF_CHAR;
+        }
+        return b;
+    }
+}
+
+void file_put_char(FileStream* fs, int c) {
+    if (!fs->file) return;
+    if (c == '\n') std::putc(CARRIAGE_RETURN, fs->file);
+    std::putc(c & 0xFF, fs->file);
+}
+
+// ---- Gathering long texts -------------------------------------------------
+
+void gather_start(TextGatherer* g, Ref* so_far) {
+    g->so_far = so_far;
+    *so_far = NIL;
+    g->total = 0;
+    g->count = 0;
+}
+
+// A new STRING of the text so far followed by the chunk.
+static Ref join_chunk(TextGatherer* g) {
+    Ref s = make_string_buffer(g->total + g->count);
+    char* text = string_text(s);
+    if (*g->so_far != NIL) std::memcpy(text, string_text(*g->so_far), static_cast<size_t>(g->total));
+    std::memcpy(text + g->total, g->chunk, static_cast<size_t>(g->count));
+    text[g->total + g->count] = '\0';
+    return s;
+}
+
+void gather_char(TextGatherer* g, int c) {
+    if (g->count == TEXT_CHUNK) {
+        *g->so_far = join_chunk(g);
+        g->total += g->count;
+        g->count = 0;
+    }
+    g->chunk[g->count++] = static_cast<char>(c);
+}
+
+bool gather_empty(const TextGatherer* g) { return g->total == 0 && g->count == 0; }
+
+Ref gather_finish(TextGatherer* g) {
+    if (*g->so_far != NIL && g->count == 0) return *g->so_far;
+    return join_chunk(g);
+}

@@ -1,0 +1,109 @@
+// Argument conventions of the built-ins and the three equality tests.
+#include "lib/args.h"
+
+#include "core/store.h"
+#include "eval/eval.h"
+#include "lib/builtins.h"
+#include "toplevel/errors.h"
+
+// Deepest nesting of cars that EQUAL compares before it gives up with an
+// error instead of exhausting the host stack.
+constexpr int EQUAL_DEPTH_LIMIT = 10000;
+
+Ref next_arg(Ref* args) {
+    Ref list = *args;
+    if (!is_cons(list)) fail_at_form("too few arguments");
+    *args = cdr(list);
+    return car(list);
+}
+
+// CONS stands for "a list": NIL or a CONS. Every other type must match
+// exactly, and NIL never does.
+static inline bool has_type(Ref value, uint8_t type) {
+    return type == CONS ? is_list(value) : node_type(value) == type;
+}
+
+Ref next_arg_of_type(uint8_t type, Ref* args) {
+    Ref value = next_arg(args);
+    if (!has_type(value, type)) fail_with("bad argument type", value);
+    return value;
+}
+
+Ref next_evaluated_arg(Ref* args) { return evaluate(next_arg(args)); }
+
+Ref next_evaluated_arg_of_type(uint8_t type, Ref* args) {
+    Ref value = next_evaluated_arg(args);
+    if (!has_type(value, type)) fail_with("bad argument type", value);
+    return value;
+}
+
+Ref next_stream_arg(Ref* args) {
+    Ref value = next_arg(args);
+    if (value == NIL || is_cons(value)) return value;
+    if (is_file(value)) {
+        if (!file_stream(value)) fail_at_form("file not open");
+        return value;
+    }
+    fail_with("bad argument type", value);
+}
+
+void check_no_more_args(Ref args) {
+    if (args != NIL) fail_with("too many arguments", args);
+}
+
+void get_test_arg(Ref* args, Ref* test_fn, bool* sense) {
+    if (!is_cons(*args)) {
+        *test_fn = symbol_value(s_eql);
+        *sense = true;
+        return;
+    }
+    Ref keyword = car(*args);
+    if (keyword == s_test)
+        *sense = true;
+    else if (keyword == s_test_not)
+        *sense = false;
+    else
+        fail_at_form("expecting :test or :test-not");
+    *args = cdr(*args);
+    if (!is_cons(*args)) fail_at_form("no value for keyword argument");
+    Ref fn = car(*args);
+    *test_fn = is_symbol(fn) ? evaluate(fn) : fn;
+    *args = cdr(*args);
+}
+
+bool is_eq(Ref a, Ref b) { return a == b; }
+
+bool is_eql(Ref a, Ref b) {
+    if (a == b) return true;
+    if (a == NIL || b == NIL || node_type(a) != node_type(b)) return false;
+    switch (node_type(a)) {
+        case FIXNUM: return fixnum_value(a) == fixnum_value(b);
+        case FLONUM: return flonum_value(a) == flonum_value(b);
+        case STRING: return std::strcmp(string_text(a), string_text(b)) == 0;
+        default: return false;
+    }
+}
+
+// Compares cars by recursion and cdrs by iteration, so long lists cost no
+// depth. A circle of cdrs in `a` is detected (Brent's method) and reported,
+// since it would otherwise be compared for ever without a chance to stop it.
+static bool equal_at_depth(Ref a, Ref b, int depth) {
+    if (depth > EQUAL_DEPTH_LIMIT) fail_at_form("nesting too deep");
+    Ref lap_start = a;
+    long lap_length = 1, steps = 0;
+    for (;;) {
+        if (is_eql(a, b)) return true;
+        if (!is_cons(a) || !is_cons(b)) return false;
+        if (!equal_at_depth(car(a), car(b), depth + 1)) return false;
+        a = cdr(a);
+        b = cdr(b);
+        if (a == lap_start && is_cons(a)) fail_at_form("circular list");
+        if (++steps == lap_length) {
+            lap_start = a;
+            lap_length *= 2;
+            steps = 0;
+        }
+    }
+}
+
+bool is_equal(Ref a, Ref b) { return equal_at_depth(a, b, 0); }

@@ -1,0 +1,187 @@
+// The console both builds share: the input line editor with its echo and
+// editing keys, console output with column tracking and the transcript copy,
+// the break keys, and the dispatch of file streams to their byte rules.
+#include "machine/console.h"
+
+#include "core/symbols.h"
+#include "io/streams.h"
+#include "lib/builtins.h"
+#include "machine/device.h"
+#include "machine/host_terminal.h"
+#include "toplevel/context.h"
+#include "toplevel/errors.h"
+#include "toplevel/toplevel.h"
+
+// Key codes the line editor and the break-key poll act on.
+enum : int {
+    KEY_CTRL_B = 2,
+    KEY_CTRL_C = 3,
+    KEY_CTRL_G = 7,
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_ENTER = 13,
+    KEY_CTRL_P = 16,
+    KEY_CTRL_Z = 26,
+    KEY_DEL = 127,
+};
+constexpr int TAB_WIDTH = 8;
+
+// The line being typed, then delivered one character at a time.
+struct ConsoleLine {
+    unsigned char chars[CONSOLE_LINE_SIZE];
+    int16_t start_columns[CONSOLE_LINE_SIZE];  // where each character's echo began
+    int16_t count;   // editing: characters typed; delivering: characters left
+    int16_t next;    // delivering: the next character
+    int16_t column;  // output column, 0 after a newline
+};
+static ConsoleLine line;
+
+void console_start(const char* banner) {
+    device_start();
+    console_write_raw(banner);
+    console_write_raw("\n");
+    line.count = line.next = line.column = 0;
+}
+
+void console_finish() { device_finish(); }
+
+void console_write_raw(const char* text) {
+    for (const char* p = text; *p; ++p) write_console_char(static_cast<unsigned char>(*p));
+}
+
+void console_flush() { host_flush(); }
+
+void console_new_line() {
+    line.count = line.next = 0;
+    os_put_char('\n', &console_out);
+    prompt_pending = true;
+}
+
+// ---- The line editor ------------------------------------------------------
+
+static void echo(int c) {
+    write_console_char(c);
+    ++line.column;
+}
+
+static void store_key(int c) {
+    line.chars[line.count] = static_cast<unsigned char>(c);
+    line.start_columns[line.count] = line.column;
+    ++line.count;
+}
+
+static void erase_last_character() {
+    if (line.count == 0) return;
+    --line.count;
+    while (line.column > line.start_columns[line.count]) {
+        write_console_char(KEY_BACKSPACE);
+        write_console_char(' ');
+        write_console_char(KEY_BACKSPACE);
+        --line.column;
+    }
+}
+
+// One character more may be stored while room for the final newline stays.
+static bool line_has_room() { return line.count < CONSOLE_LINE_SIZE - 1; }
+
+// Ends the line with Enter: echo, transcript copy, first character out.
+static int finish_line() {
+    line.chars[line.count++] = '\n';
+    write_console_char('\n');
+    line.column = 0;
+    if (transcript_file)
+        for (int i = 0; i < line.count; ++i) file_put_char(transcript_file, line.chars[i]);
+    line.next = 1;
+    --line.count;
+    return line.chars[0];
+}
+
+static int edit_line() {
+    line.count = 0;
+    line.next = 0;
+    for (;;) {
+        int key = read_key();
+        if (key < 0) key = KEY_CTRL_Z;  // the input has ended for good
+        switch (key) {
+            case KEY_BACKSPACE:
+            case KEY_DEL:
+                erase_last_character();
+                break;
+            case KEY_TAB:
+                if (!line_has_room()) break;
+                store_key(key);
+                do echo(' ');
+                while (line.column % TAB_WIDTH != 0);
+                break;
+            case KEY_ENTER:
+                return finish_line();
+            case KEY_CTRL_Z:
+                console_new_line();
+                return EOF_CHAR;
+            case KEY_CTRL_C:
+                console_new_line();
+                exit_toplevel();
+            case KEY_CTRL_G:
+                console_new_line();
+                exit_cleanup();
+            case KEY_CTRL_P:
+                console_new_line();
+                exit_continue();
+            default:
+                if (key >= 32 && key <= 126) {
+                    if (!line_has_room()) break;
+                    store_key(key);
+                    echo(key);
+                    break;
+                }
+                // Any other code throws the line away and reaches the reader.
+                console_new_line();
+                return key;
+        }
+    }
+}
+
+int os_get_char(FileStream* fs) {
+    if (!fs->console_input) return file_get_byte(fs);
+    if (line.count > 0) {
+        --line.count;
+        return line.chars[line.next++];
+    }
+    return edit_line();
+}
+
+// ---- Output and break keys ------------------------------------------------
+
+void os_put_char(int c, FileStream* fs) {
+    if (!fs->console_output) {
+        file_put_char(fs, c);
+        return;
+    }
+    check_break_keys();
+    if (c == '\n') {
+        write_console_char('\n');
+        line.column = 0;
+    } else {
+        write_console_char(c & 0xFF);
+        ++line.column;
+    }
+    if (transcript_file) file_put_char(transcript_file, c);
+}
+
+void check_break_keys() {
+    if (!host_poll_due()) return;
+    int key = poll_key();
+    if (key == KEY_CTRL_B) {
+        console_new_line();
+        enter_break("BREAK", s_unbound);
+    } else if (key == KEY_CTRL_C) {
+        console_new_line();
+        exit_toplevel();
+    }
+}
+
+void register_machine_builtins() {
+    define_builtin("DOS", SUBR, bi_dos);
+    define_builtin("GET-KEY", SUBR, bi_get_key);
+    register_device_builtins();
+}

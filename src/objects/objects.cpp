@@ -1,0 +1,354 @@
+// The object system. Every object is an OBJECT node whose element 0 is its
+// class; a class is an object of class CLASS whose elements 1 to 7 hold the
+// class slots. A message (object selector arg...) is looked up from the
+// object's class up the superclass chain and runs either a built-in method
+// (a SUBR) or a (formals . body) given by :ANSWER, in a fresh environment of
+// two frames: SELF and the arguments, over the object frame (object . class)
+// through which the instance and class variables read and assign like
+// ordinary variables.
+//
+// Classes can be damaged from Lisp (SETQ of a slot name inside a method of
+// CLASS, an instance given as a superclass), so every read of an element is
+// checked against the element count: a missing or malformed slot never makes
+// us read outside an element block.
+#include "objects/objects.h"
+
+#include "core/store.h"
+#include "core/symbols.h"
+#include "eval/eval.h"
+#include "io/printer.h"
+#include "lib/args.h"
+#include "lib/builtins.h"
+#include "toplevel/errors.h"
+
+// The built-in classes, also the values of the symbols CLASS and OBJECT.
+static Ref class_class = NIL;
+static Ref object_class = NIL;
+// SELF and the two selectors that construction follows.
+static Ref s_self = NIL;
+static Ref s_new = NIL;
+static Ref s_isnew = NIL;
+
+static const char BAD_COUNT[] = "bad value for instance variable count";
+
+// ---- Class layout ---------------------------------------------------------
+
+// Whether r has the element block of a class (its class and the seven slots).
+static bool has_class_slots(Ref r) { return is_object(r) && vector_size(r) > SLOT_IVARTOTAL; }
+
+// A class slot, or NIL when k has no such slot.
+static Ref class_slot(Ref k, int slot) { return has_class_slots(k) ? vector_ref(k, slot) : NIL; }
+
+// The class slots of a receiver that is about to be changed; an object
+// without them cannot be one, and is refused like a class without counts.
+static void require_class_slots(Ref k) {
+    if (!has_class_slots(k)) fail_at_form(BAD_COUNT);
+}
+
+// Element 0 of an object: its class.
+static Ref class_of(Ref object) { return vector_size(object) > 0 ? vector_ref(object, 0) : NIL; }
+
+// IVARCNT or IVARTOTAL of a class as a 16-bit number.
+static int16_t class_count(Ref k, int slot) {
+    Ref n = class_slot(k, slot);
+    if (!is_fixnum(n)) fail_at_form(BAD_COUNT);
+    return fixnum_low16(n);
+}
+
+static int list_cells(Ref list) {
+    int n = 0;
+    for (; is_cons(list); list = cdr(list)) n++;
+    return n;
+}
+
+// The instance variables that one class adds, in IVARS order, each with the
+// element of the instance that holds it. The walk ends with the shorter of
+// the IVARS list and the IVARCNT count.
+struct IvarWalk {
+    Ref names;
+    int element;
+    int end;
+};
+
+static IvarWalk ivars_added_by(Ref k) {
+    int total = class_count(k, SLOT_IVARTOTAL);
+    int count = class_count(k, SLOT_IVARCNT);
+    return {class_slot(k, SLOT_IVARS), total - count + 1, total + 1};
+}
+
+static bool next_ivar(IvarWalk* w, Ref* name, int* element) {
+    if (w->element >= w->end || !is_cons(w->names)) return false;
+    *name = car(w->names);
+    *element = w->element++;
+    w->names = cdr(w->names);
+    return true;
+}
+
+// Whether element e of the object exists and holds an instance variable.
+static bool is_ivar_element(Ref object, int e) { return e >= 1 && e < vector_size(object); }
+
+// ---- Variables of an object frame ----------------------------------------
+
+// The cell holding sym as seen from an object frame: from the method class
+// up to the root, each class's own instance variables, then its class
+// variables. Null when no class there has the variable.
+static Ref* find_variable_cell(Ref frame, Ref sym) {
+    Ref object = car(frame);
+    for (Ref k = cdr(frame); is_object(k); k = class_slot(k, SLOT_SUPERCLASS)) {
+        IvarWalk w = ivars_added_by(k);
+        Ref name;
+        int e;
+        while (next_ivar(&w, &name, &e))
+            if (name == sym) {
+                if (!is_ivar_element(object, e)) break;
+                return vector_elements(object) + e;
+            }
+        Ref cvals = class_slot(k, SLOT_CVALS);
+        int j = 0;
+        for (Ref names = class_slot(k, SLOT_CVARS); is_cons(names); names = cdr(names), j++)
+            if (car(names) == sym) {
+                if (!is_array(cvals) || j >= vector_size(cvals)) break;
+                return vector_elements(cvals) + j;
+            }
+    }
+    return nullptr;
+}
+
+bool lookup_instance_var(Ref frame, Ref sym, Ref* value) {
+    Ref* cell = find_variable_cell(frame, sym);
+    if (!cell) return false;
+    *value = *cell;
+    return true;
+}
+
+bool assign_instance_var(Ref frame, Ref sym, Ref value) {
+    Ref* cell = find_variable_cell(frame, sym);
+    if (!cell) return false;
+    *cell = value;
+    return true;
+}
+
+// ---- Messages -------------------------------------------------------------
+
+// The entry of selector in class k's own MESSAGES list, or NIL.
+static Ref own_message(Ref k, Ref selector) {
+    for (Ref m = class_slot(k, SLOT_MESSAGES); is_cons(m); m = cdr(m))
+        if (is_cons(car(m)) && car(car(m)) == selector) return car(m);
+    return NIL;
+}
+
+// The entry of selector in k's own MESSAGES, added at the front as
+// (selector . NIL) when missing.
+static Ref find_or_add_message(Ref k, Ref selector) {
+    require_class_slots(k);
+    Ref entry = own_message(k, selector);
+    if (entry != NIL) return entry;
+    entry = make_cons(selector, NIL);
+    vector_set(k, SLOT_MESSAGES, make_cons(entry, vector_ref(k, SLOT_MESSAGES)));
+    return entry;
+}
+
+Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
+    Ref entry = NIL;
+    for (; is_object(cls); cls = class_slot(cls, SLOT_SUPERCLASS))
+        if ((entry = own_message(cls, selector)) != NIL) break;
+    if (entry == NIL) fail_with("no method for this message", selector);
+    Ref method = cdr(entry);
+    if (!is_type(method, SUBR) && !is_cons(method)) fail_at_form("bad method");
+
+    // The method is kept too: its body may answer the selector anew while
+    // it runs, which unlinks it from the class.
+    Ref** saved = evstack_save();
+    Ref old_env = environment, env, result;
+    PROTECT_KEEP(object);
+    PROTECT_KEEP(args);
+    PROTECT_KEEP(method);
+    PROTECT_KEEP(old_env);
+    PROTECT2(env, result);
+    env = make_cons(make_cons(object, cls), NIL);
+    env = push_frame(env);
+    bind_var(s_self, object, env);
+    if (is_type(method, SUBR)) {
+        environment = env;
+        result = builtin_entry(method)(args);
+    } else {
+        bind_formals(car(method), args, env);
+        environment = env;
+        result = evaluate_body(cdr(method));
+    }
+    environment = old_env;
+
+    // Whatever answers :NEW, its new object is then initialised. A result
+    // that is not an object has no class and so no :ISNEW.
+    if (selector == s_new && result != NIL)
+        send_message(result, is_object(result) ? class_of(result) : NIL, s_isnew, args);
+    evstack_restore(saved);
+    return result;
+}
+
+Ref send_to_object(Ref object, Ref forms) {
+    Ref** saved = evstack_save();
+    Ref selector, args;
+    PROTECT_KEEP(object);
+    PROTECT2(selector, args);
+    selector = next_evaluated_arg_of_type(SYMBOL, &forms);
+    args = evaluate_args(forms);
+    Ref result = send_message(object, class_of(object), selector, args);
+    evstack_restore(saved);
+    return result;
+}
+
+// ---- Built-in methods -----------------------------------------------------
+
+// The receiver of the running built-in method.
+static Ref receiver() { return get_value(s_self); }
+
+// CLASS :NEW: a new instance of the receiver, all variables NIL. The
+// arguments are for the :ISNEW that send_message sends it next.
+static Ref class_new(Ref) {
+    Ref self = receiver();
+    int n = class_count(self, SLOT_IVARTOTAL);
+    if (n < 0) fail_at_form(BAD_COUNT);
+    return make_object(self, n);
+}
+
+// CLASS :ISNEW ivars [cvars [superclass]]: fills in a new class. The
+// superclass's count is read first, so a bad superclass changes nothing.
+static Ref class_isnew(Ref args) {
+    Ref self = receiver();
+    Ref ivars = next_arg_of_type(CONS, &args);
+    Ref cvars = more_args(args) ? next_arg_of_type(CONS, &args) : NIL;
+    Ref superclass = more_args(args) ? next_arg_of_type(OBJECT, &args) : object_class;
+    check_no_more_args(args);
+    int inherited = class_count(superclass, SLOT_IVARTOTAL);
+    require_class_slots(self);
+
+    Ref** saved = evstack_save();
+    Ref cvals, count;
+    PROTECT2(cvals, count);
+    int n = list_cells(ivars);
+    cvals = make_array(list_cells(cvars));
+    count = make_fixnum(n);
+    Ref total = make_fixnum(n + inherited);
+    vector_set(self, SLOT_IVARS, ivars);
+    vector_set(self, SLOT_CVARS, cvars);
+    vector_set(self, SLOT_CVALS, cvals);
+    vector_set(self, SLOT_SUPERCLASS, superclass);
+    vector_set(self, SLOT_IVARCNT, count);
+    vector_set(self, SLOT_IVARTOTAL, total);
+    evstack_restore(saved);
+    return self;
+}
+
+// CLASS :ANSWER selector formals body: defines or replaces a method; a
+// replaced one keeps its place in the list.
+static Ref class_answer(Ref args) {
+    Ref self = receiver();
+    Ref selector = next_arg_of_type(SYMBOL, &args);
+    Ref formals = next_arg_of_type(CONS, &args);
+    Ref body = next_arg_of_type(CONS, &args);
+    check_no_more_args(args);
+    Ref entry = find_or_add_message(self, selector);
+    set_cdr(entry, make_cons(formals, body));
+    return self;
+}
+
+// OBJECT :ISNEW: nothing to initialise, and so no arguments allowed.
+static Ref object_isnew(Ref args) {
+    check_no_more_args(args);
+    return receiver();
+}
+
+static Ref object_class_of(Ref args) {
+    check_no_more_args(args);
+    return class_of(receiver());
+}
+
+// OBJECT :SHOW [stream]: the receiver, its class, then the instance
+// variables, those of the receiver's own class first.
+static Ref object_show(Ref args) {
+    Ref** saved = evstack_save();
+    Ref stream;
+    PROTECT1(stream);
+    stream = more_args(args) ? next_stream_arg(&args) : get_value(s_standard_output);
+    check_no_more_args(args);
+    Ref self = receiver();
+    put_chars(stream, "Object is ");
+    print_expr(stream, self, true);
+    put_chars(stream, ", Class is ");
+    print_expr(stream, class_of(self), true);
+    put_newline(stream);
+    for (Ref k = class_of(self); is_object(k); k = class_slot(k, SLOT_SUPERCLASS)) {
+        IvarWalk w = ivars_added_by(k);
+        Ref name;
+        int e;
+        while (next_ivar(&w, &name, &e)) {
+            if (!is_ivar_element(self, e)) continue;
+            put_chars(stream, "  ");
+            print_expr(stream, name, true);
+            put_chars(stream, " = ");
+            print_expr(stream, vector_ref(self, e), true);
+            put_newline(stream);
+        }
+    }
+    evstack_restore(saved);
+    return self;
+}
+
+// OBJECT :SENDSUPER selector arg...: the lookup starts above the receiver's
+// own class, whichever class's method is running.
+static Ref object_sendsuper(Ref args) {
+    Ref selector = next_arg_of_type(SYMBOL, &args);
+    Ref self = receiver();
+    return send_message(self, class_slot(class_of(self), SLOT_SUPERCLASS), selector, args);
+}
+
+// ---- Start-up -------------------------------------------------------------
+
+// A class object of the given name with n instance variables of its own
+// and none inherited, made the name's global value.
+static Ref define_builtin_class(const char* name, int n) {
+    Ref sym = intern_static(name);
+    Ref k = make_object(class_class, CLASS_SLOT_COUNT);
+    set_symbol_value(sym, k);
+    Ref count = make_fixnum(n);
+    vector_set(k, SLOT_IVARCNT, count);
+    vector_set(k, SLOT_IVARTOTAL, count);
+    vector_set(k, SLOT_SUPERCLASS, object_class);
+    return k;
+}
+
+static void add_builtin_method(Ref k, const char* selector, BuiltinFn fn) {
+    Ref entry = find_or_add_message(k, intern_static(selector));
+    set_cdr(entry, make_builtin(register_entry(fn), SUBR));
+}
+
+// The names of CLASS's instance variables, elements 1 to 7 of a class.
+static const char* const CLASS_SLOT_NAMES[CLASS_SLOT_COUNT] = {
+    "MESSAGES", "IVARS", "CVARS", "CVALS", "SUPERCLASS", "IVARCNT", "IVARTOTAL",
+};
+
+void init_object_system() {
+    class_class = object_class = NIL;
+    s_self = intern_static("SELF");
+    s_new = intern_static(":NEW");
+    s_isnew = intern_static(":ISNEW");
+
+    class_class = define_builtin_class("CLASS", CLASS_SLOT_COUNT);
+    vector_set(class_class, 0, class_class);
+    object_class = define_builtin_class("OBJECT", 0);
+    vector_set(class_class, SLOT_SUPERCLASS, object_class);
+
+    for (int i = CLASS_SLOT_COUNT - 1; i >= 0; i--) {
+        Ref name = intern_static(CLASS_SLOT_NAMES[i]);
+        vector_set(class_class, SLOT_IVARS, make_cons(name, vector_ref(class_class, SLOT_IVARS)));
+    }
+
+    add_builtin_method(class_class, ":NEW", class_new);
+    add_builtin_method(class_class, ":ISNEW", class_isnew);
+    add_builtin_method(class_class, ":ANSWER", class_answer);
+    add_builtin_method(object_class, ":ISNEW", object_isnew);
+    add_builtin_method(object_class, ":CLASS", object_class_of);
+    add_builtin_method(object_class, ":SHOW", object_show);
+    add_builtin_method(object_class, ":SENDSUPER", object_sendsuper);
+}

@@ -1,0 +1,78 @@
+// The context stack: pushing and popping frames, and the exits that search
+// it from the innermost frame outward and resume the first that accepts them.
+#include "toplevel/context.h"
+
+#include "core/store.h"
+#include "core/symbols.h"
+#include "toplevel/errors.h"
+#include "toplevel/toplevel.h"
+
+Context* innermost_context;  // null when no frame is active
+Ref jump_value;              // the value handed to the latest exit's receiver
+
+void push_context(Context* ctx, int flags, Ref expr) {
+    ctx->flags = flags;
+    ctx->expr = expr;
+    ctx->previous = innermost_context;
+    ctx->saved_top = evstack_top;
+    ctx->saved_environment = environment;
+    ctx->saved_trace_depth = trace_depth;
+    innermost_context = ctx;
+}
+
+void jump_to_context(Context* ctx, int code, Ref value) {
+    innermost_context = ctx;
+    evstack_top = ctx->saved_top;
+    environment = ctx->saved_environment;
+    trace_depth = ctx->saved_trace_depth;
+    jump_value = value;
+    _longjmp(ctx->resume, code);
+}
+
+static Context* find_context(int flag) {
+    for (Context* c = innermost_context; c; c = c->previous)
+        if (c->flags & flag) return c;
+    return nullptr;
+}
+
+void exit_go(Ref label) {
+    for (Context* c = innermost_context; c; c = c->previous) {
+        if (!(c->flags & CTX_GO)) continue;
+        for (Ref cell = c->expr; is_cons(cell); cell = cdr(cell))
+            if (car(cell) == label) jump_to_context(c, CTX_GO, cell);
+    }
+    fail_at_form("no target for GO");
+}
+
+void exit_return(Ref value) {
+    Context* c = find_context(CTX_RETURN);
+    if (!c) fail_at_form("no target for RETURN");
+    jump_to_context(c, CTX_RETURN, value);
+}
+
+void exit_throw(Ref tag, Ref value) {
+    for (Context* c = innermost_context; c; c = c->previous)
+        if ((c->flags & CTX_THROW) && c->expr == tag) jump_to_context(c, CTX_THROW, value);
+    fail_at_form("no target for THROW");
+}
+
+void signal_error(const char* message, Ref arg) {
+    Context* c = find_context(CTX_ERROR);
+    if (!c) {
+        // Only possible before the start-up frame exists: nothing can catch it.
+        print_error("error", nullptr, "no target for error", s_unbound);
+        wrap_up_with(EXIT_FATAL);
+    }
+    if (c->expr != NIL && message) print_error("error", nullptr, message, arg);
+    jump_to_context(c, CTX_ERROR, NIL);
+}
+
+[[noreturn]] static void exit_to(int flag, const char* failure) {
+    Context* c = find_context(flag);
+    if (!c) fail_no_break(failure);
+    jump_to_context(c, flag, NIL);
+}
+
+void exit_toplevel() { exit_to(CTX_TOPLEVEL, "no top level"); }
+void exit_cleanup() { exit_to(CTX_CLEANUP, "not in a break loop"); }
+void exit_continue() { exit_to(CTX_CONTINUE, "not in a break loop"); }

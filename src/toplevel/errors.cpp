@@ -1,0 +1,139 @@
+// Error reporting: the error line and its continuation line, the choice
+// between unwinding and a break loop, the break loop itself, and the
+// TraceStack of forms under evaluation with the back-trace printed from it.
+#include "toplevel/errors.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/store.h"
+#include "core/symbols.h"
+#include "eval/eval.h"
+#include "io/printer.h"
+#include "io/reader.h"
+#include "io/streams.h"
+#include "lib/builtins.h"
+#include "toplevel/context.h"
+#include "toplevel/toplevel.h"
+
+// Forms under evaluation, innermost at trace_depth. Not GC roots: each form
+// is also held by the evaluation that recorded it.
+Ref trace_stack[TRACE_ENTRIES];
+int16_t trace_depth = -1;
+int16_t break_level;  // active break loops; shown in the prompt
+
+// The TraceStack's size as MEM accounts it: 500 far pointers.
+constexpr int32_t TRACE_STACK_BYTES = TRACE_ENTRIES * 4;
+
+void init_trace_stack() {
+    trace_depth = -1;
+    break_level = 0;
+    poll_countdown = 0;
+    store.total_bytes += TRACE_STACK_BYTES;
+}
+
+Ref current_form() {
+    if (trace_depth >= 0 && trace_depth < TRACE_ENTRIES) return trace_stack[trace_depth];
+    return s_unbound;
+}
+
+void print_error(const char* kind, const char* cont_message, const char* message, Ref arg) {
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(arg);
+    put_text(kind);
+    put_text(": ");
+    put_text(message);
+    if (arg == s_unbound) {
+        put_text("\n");
+    } else {
+        put_text(" - ");
+        print_value(arg);
+    }
+    if (cont_message) {
+        put_text("if continued: ");
+        put_text(cont_message);
+        put_text("\n");
+    }
+    evstack_restore(saved);
+}
+
+void print_backtrace(int n) {
+    for (int depth = trace_depth; depth >= 0; --depth) {
+        if (n >= 0) {
+            if (n == 0) break;
+            --n;
+        }
+        if (depth < TRACE_ENTRIES) print_value(trace_stack[depth]);
+    }
+}
+
+// The nested read-eval-print loop. Returns only when the user continues a
+// continuable report; aborting unwinds silently to the next error frame.
+static void break_loop(const char* kind, const char* cont_message, const char* message, Ref arg,
+                       bool continuable) {
+    print_error(kind, cont_message, message, arg);
+    discard_input_line();
+    if (symbol_value(s_tracenable) != NIL) {
+        Ref limit = symbol_value(s_tracelimit);
+        print_backtrace(is_fixnum(limit) ? fixnum_low16(limit) : -1);
+    }
+    ++break_level;
+    Ref** saved = evstack_save();
+    Ref expr;
+    PROTECT1(expr);
+    Context ctx;
+    push_context(&ctx, CTX_ERROR | CTX_CLEANUP | CTX_CONTINUE, s_t);
+    bool aborting;
+    for (;;) {
+        int code = ARM_CONTEXT(ctx);
+        if (code == CTX_ERROR) {
+            discard_input_line();
+            continue;
+        }
+        if (code == CTX_CLEANUP) {
+            aborting = true;
+            break;
+        }
+        if (code == CTX_CONTINUE) {
+            if (continuable) {
+                put_text("[ continue from break loop ]\n");
+                aborting = false;
+                break;
+            }
+            fail_no_break("this error can't be continued");
+        }
+        if (!read_expr(symbol_value(s_standard_input), &expr, false)) {
+            aborting = true;
+            break;
+        }
+        expr = evaluate(expr);
+        print_value(expr);
+    }
+    pop_context(&ctx);
+    --break_level;
+    evstack_restore(saved);
+    if (aborting) {
+        put_text("[ abort to previous level ]\n");
+        signal_error(nullptr, NIL);
+    }
+}
+
+static void raise_error(const char* cont_message, const char* message, Ref arg, bool continuable) {
+    if (symbol_value(s_breakenable) == NIL) signal_error(message, arg);
+    break_loop("error", cont_message, message, arg, continuable);
+}
+
+void fail_with(const char* message, Ref arg) {
+    raise_error(nullptr, message, arg, false);
+    std::abort();  // a non-continuable report never returns
+}
+
+void fail_continuable(const char* cont_message, const char* message, Ref arg) {
+    raise_error(cont_message, message, arg, true);
+}
+
+void fail_at_form(const char* message) { fail_with(message, current_form()); }
+
+void fail_no_break(const char* message) { signal_error(message, s_unbound); }
+
+void enter_break(const char* message, Ref arg) { break_loop("break", nullptr, message, arg, true); }

@@ -1,0 +1,156 @@
+// Start-up and the top-level loop: the command line, the banner, the
+// transcript, bringing the interpreter up, the start-up and command-line
+// files, and the read-eval-print loop that runs until end of input.
+#include "toplevel/toplevel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/store.h"
+#include "core/symbols.h"
+#include "eval/eval.h"
+#include "io/printer.h"
+#include "io/reader.h"
+#include "io/streams.h"
+#include "lib/builtins.h"
+#include "machine/console.h"
+#include "machine/device.h"
+#include "toplevel/context.h"
+#include "toplevel/errors.h"
+
+FileStream* transcript_file;
+
+static const char BANNER[] = "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux";
+
+static const char USAGE[] =
+    "usage: %s [-tFILE] [-v] [--help] [FILE...]\n"
+    "  -tFILE  keep a transcript of the session in FILE\n"
+    "  -v      echo the value of every expression loaded from the FILEs\n"
+    "  FILE    source files loaded after init.lsp (\".lsp\" is added to a\n"
+    "          name without a point)\n"
+    "%s";
+
+// Start-up frame marker: any non-NIL value, since T does not exist yet.
+constexpr Ref STARTUP_MARKER = 1;
+
+struct CommandLine {
+    const char* transcript_name;  // null when no -t option was given
+    bool verbose;
+};
+
+// Reads the options; file names stay in argv and are told apart later by
+// their first character.
+static CommandLine scan_options(int argc, char** argv) {
+    CommandLine cl{nullptr, false};
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg[0] != '-') continue;
+        if (arg[1] == '-') {
+            if (std::strcmp(arg, "--help") == 0) {
+                std::printf(USAGE, argv[0], device_usage());
+                std::exit(EXIT_NORMAL);
+            }
+            device_option(arg);
+            continue;
+        }
+        switch (arg[1]) {
+            case 't':
+            case 'T':
+                cl.transcript_name = arg + 2;
+                break;
+            case 'v':
+            case 'V':
+                cl.verbose = true;
+                break;
+            default:
+                break;  // other options are ignored
+        }
+    }
+    return cl;
+}
+
+static void open_transcript(const char* name) {
+    transcript_file = open_file_stream(name, "w");
+    if (!transcript_file) {
+        char line[512];
+        std::snprintf(line, sizeof line, "can't open transcript file: %s\n", name);
+        console_write_raw(line);
+    }
+}
+
+// What every resumption of the top-level frame resets, silently.
+static void reset_after_unwinding() {
+    set_symbol_value(s_evalhook, NIL);
+    set_symbol_value(s_applyhook, NIL);
+    break_level = 0;
+    discard_input_line();
+}
+
+static void load_command_line_files(int argc, char** argv, bool verbose) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;
+        if (!load_file(argv[i], true, verbose)) fail_at_form("can't load file");
+    }
+}
+
+int quirn_main(int argc, char** argv) {
+    CommandLine cl = scan_options(argc, argv);
+    console_start(BANNER);
+    if (cl.transcript_name) open_transcript(cl.transcript_name);
+
+    Context startup;
+    push_context(&startup, CTX_TOPLEVEL | CTX_ERROR, STARTUP_MARKER);
+    if (ARM_CONTEXT(startup)) {
+        console_write_raw("fatal initialization error\n");
+        wrap_up_with(EXIT_FATAL);
+    }
+    init_interpreter();
+    pop_context(&startup);
+
+    Ref expr;
+    PROTECT1(expr);
+    Context top;
+    push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
+    if (ARM_CONTEXT(top) == 0)
+        load_file("init.lsp", false, false);
+    else
+        reset_after_unwinding();
+    if (ARM_CONTEXT(top) == 0)
+        load_command_line_files(argc, argv, cl.verbose);
+    else
+        reset_after_unwinding();
+    for (;;) {
+        int code = ARM_CONTEXT(top);
+        if (code != 0) {
+            if (code == CTX_TOPLEVEL) put_text("[ back to the top level ]\n");
+            reset_after_unwinding();
+        }
+        if (!read_expr(symbol_value(s_standard_input), &expr, false)) break;
+        expr = evaluate(expr);
+        print_value(expr);
+    }
+    pop_context(&top);
+    wrap_up();
+}
+
+void print_value(Ref value) {
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(value);
+    Ref stream = symbol_value(s_standard_output);
+    PROTECT_KEEP(stream);
+    print_expr(stream, value, true);
+    put_newline(stream);
+    evstack_restore(saved);
+}
+
+void put_text(const char* text) { put_chars(symbol_value(s_standard_output), text); }
+
+void wrap_up_with(int status) {
+    if (transcript_file) {
+        close_file_stream(transcript_file);
+        transcript_file = nullptr;
+    }
+    console_finish();
+    std::exit(status);
+}

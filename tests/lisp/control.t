@@ -1,0 +1,476 @@
+=== COND
+--- input
+(cond (nil 1) (5) (t 2))
+(cond 7 (t 1))
+(cond)
+(cond (nil 1))
+(cond ((quote x) (print 1) 2) ((print 3)))
+--- output
+> (cond (nil 1) (5) (t 2))
+5
+> (cond 7 (t 1))
+1
+> (cond)
+NIL
+> (cond (nil 1))
+NIL
+> (cond ((quote x) (print 1) 2) ((print 3)))
+1
+2
+> 
+
+=== CASE
+--- input
+(case 3 ((1 2) (quote a)) (3 (quote b)))
+(case nil (nil 1))
+(case 1 (t 2) (1 3))
+(case 1 (1))
+(case 9 (1 2))
+(case "ab" ("ab" 1))
+(case 2.5 ((1 2.5) (quote f)))
+(case (quote x) ((a b) 1) (x 2))
+(case 1 (1 (quote ok)) 7)
+(case 1 x)
+(case)
+--- output
+> (case 3 ((1 2) (quote a)) (3 (quote b)))
+B
+> (case nil (nil 1))
+1
+> (case 1 (t 2) (1 3))
+2
+> (case 1 (1))
+NIL
+> (case 9 (1 2))
+NIL
+> (case "ab" ("ab" 1))
+1
+> (case 2.5 ((1 2.5) (quote f)))
+F
+> (case (quote x) ((a b) 1) (x 2))
+2
+> (case 1 (1 (quote ok)) 7)
+OK
+> (case 1 x)
+error: bad case clause - X
+> (case)
+error: too few arguments - (CASE)
+> 
+
+=== AND, OR and IF
+--- input
+(and)
+(or)
+(and 1 2)
+(and 1 nil (print 3))
+(or nil 3 (print 4))
+(if (print 1) 2 3 4)
+(if t)
+(if nil 1)
+(if nil 1 2)
+(if 0 (print 1) (print 2))
+--- output
+> (and)
+T
+> (or)
+NIL
+> (and 1 2)
+2
+> (and 1 nil (print 3))
+NIL
+> (or nil 3 (print 4))
+3
+> (if (print 1) 2 3 4)
+error: too many arguments - (4)
+> (if t)
+error: too few arguments - (IF T)
+> (if nil 1)
+NIL
+> (if nil 1 2)
+2
+> (if 0 (print 1) (print 2))
+1
+1
+> 
+
+=== PROGN, PROG1 and PROG2
+--- input
+(progn)
+(progn 1 2 3)
+(prog1 (print 1) (print 2))
+(prog2 1 (list 2) (print 3))
+(prog2 1)
+(prog1)
+--- output
+> (progn)
+NIL
+> (progn 1 2 3)
+3
+> (prog1 (print 1) (print 2))
+1
+2
+1
+> (prog2 1 (list 2) (print 3))
+3
+(2)
+> (prog2 1)
+1
+> (prog1)
+NIL
+> 
+
+=== LET binds in parallel, LET* in sequence
+--- input
+(let ((x 1)) (let ((x 2) (y x)) y))
+(let ((x 1)) (let* ((x 2) (y x)) y))
+(let (x) x)
+(let ((x 1) (x 2)) x)
+(let ((x 1 (print 2))) x)
+(let ())
+(setq z 0)
+(let ((z 1)) (setq z 2) z)
+z
+(let ((z 1)) (car 5))
+z
+(let ((x)) x)
+(let)
+(let 5)
+(let ((5 1)) 1)
+(let (5) 1)
+(let* (nil) 1)
+--- output
+> (let ((x 1)) (let ((x 2) (y x)) y))
+1
+> (let ((x 1)) (let* ((x 2) (y x)) y))
+2
+> (let (x) x)
+NIL
+> (let ((x 1) (x 2)) x)
+2
+> (let ((x 1 (print 2))) x)
+1
+> (let ())
+NIL
+> (setq z 0)
+0
+> (let ((z 1)) (setq z 2) z)
+2
+> z
+0
+> (let ((z 1)) (car 5))
+error: bad argument type - 5
+> z
+0
+> (let ((x)) x)
+error: too few arguments - (LET ((X)) X)
+> (let)
+error: too few arguments - (LET)
+> (let 5)
+error: bad argument type - 5
+> (let ((5 1)) 1)
+error: bad argument type - 5
+> (let (5) 1)
+error: bad binding - (LET (5) 1)
+> (let* (nil) 1)
+error: bad binding - (LET* (NIL) 1)
+> 
+
+=== PROG, GO and RETURN
+--- input
+(prog ((i 0)) loop (setq i (1+ i)) (if (< i 3) (go loop)) (return i))
+(prog () 1 "s" nil)
+(prog () (return))
+(setq a 5)
+(prog ((a 1) (b a)) (return b))
+(prog* ((a 1) (b a)) (return b))
+(prog ((n 0)) top (setq n (1+ n)) (prog () (if (< n 3) (go top))) (return n))
+(prog () (print (prog () (return 1))) (return 2))
+(prog () (let ((x 1)) (return x)))
+(prog ((i 1)) (go 1) (setq i 2) 1 (return i))
+(go x)
+(return 1)
+(go)
+(go a b)
+(return 1 2)
+--- output
+> (prog ((i 0)) loop (setq i (1+ i)) (if (< i 3) (go loop)) (return i))
+3
+> (prog () 1 "s" nil)
+NIL
+> (prog () (return))
+NIL
+> (setq a 5)
+5
+> (prog ((a 1) (b a)) (return b))
+5
+> (prog* ((a 1) (b a)) (return b))
+1
+> (prog ((n 0)) top (setq n (1+ n)) (prog () (if (< n 3) (go top))) (return n))
+3
+> (prog () (print (prog () (return 1))) (return 2))
+1
+2
+> (prog () (let ((x 1)) (return x)))
+1
+> (prog ((i 1)) (go 1) (setq i 2) 1 (return i))
+error: no target for GO - (GO 1)
+> (go x)
+error: no target for GO - (GO X)
+> (return 1)
+error: no target for RETURN - (RETURN 1)
+> (go)
+error: too few arguments - (GO)
+> (go a b)
+error: too many arguments - (B)
+> (return 1 2)
+error: too many arguments - (2)
+> 
+
+=== GO and RETURN reach the innermost dynamic target through a function call
+--- input
+(defun leave (v) (return v))
+(prog () (leave 7) (print 1))
+(defun jump () (go done))
+(prog () (jump) (print 1) done (return 2))
+(dolist (x (quote (1 2 3))) (if (= x 2) (leave x)))
+(leave 1)
+--- output
+> (defun leave (v) (return v))
+LEAVE
+> (prog () (leave 7) (print 1))
+7
+> (defun jump () (go done))
+JUMP
+> (prog () (jump) (print 1) done (return 2))
+2
+> (dolist (x (quote (1 2 3))) (if (= x 2) (leave x)))
+2
+> (leave 1)
+error: no target for RETURN - (RETURN V)
+> 
+
+=== DO steps in parallel, DO* in sequence
+--- input
+(do ((i 0 (1+ i)) (j 10)) ((= i 3) j))
+(do ((i 0 (1+ i)) (j 0 i)) ((= i 3) j))
+(do* ((i 0 (1+ i)) (j 0 i)) ((= i 3) j))
+(do* ((a 1) (b (+ a 1))) (t b))
+(do ((i 0 (1+ i)) (acc nil)) ((= i 3) (print i) acc) (setq acc (cons i acc)))
+(do ((i 0 (1+ i))) ((= i 2)))
+(do ((i 0 (1+ i))) (nil) (if (= i 4) (return i)))
+(do ((i 0 (1+ i)) (n 0)) ((= i 3) n) (if (= i 1) (go skip)) (setq n (+ n 10)) skip (setq n (1+ n)))
+(prog () (do () ((return 7))) (return 8))
+(prog () (do ((i 0 (return 9))) (nil)) (return 8))
+(do () ((return 7)))
+(do)
+(do ())
+(do 5 (t))
+(do () 5)
+--- output
+> (do ((i 0 (1+ i)) (j 10)) ((= i 3) j))
+10
+> (do ((i 0 (1+ i)) (j 0 i)) ((= i 3) j))
+2
+> (do* ((i 0 (1+ i)) (j 0 i)) ((= i 3) j))
+3
+> (do* ((a 1) (b (+ a 1))) (t b))
+2
+> (do ((i 0 (1+ i)) (acc nil)) ((= i 3) (print i) acc) (setq acc (cons i acc)))
+3
+(2 1 0)
+> (do ((i 0 (1+ i))) ((= i 2)))
+NIL
+> (do ((i 0 (1+ i))) (nil) (if (= i 4) (return i)))
+4
+> (do ((i 0 (1+ i)) (n 0)) ((= i 3) n) (if (= i 1) (go skip)) (setq n (+ n 10)) skip (setq n (1+ n)))
+23
+> (prog () (do () ((return 7))) (return 8))
+7
+> (prog () (do ((i 0 (return 9))) (nil)) (return 8))
+9
+> (do () ((return 7)))
+error: no target for RETURN - (RETURN 7)
+> (do)
+error: too few arguments - (DO)
+> (do ())
+error: too few arguments - (DO NIL)
+> (do 5 (t))
+error: bad argument type - 5
+> (do () 5)
+error: bad argument type - 5
+> 
+
+=== DOLIST and DOTIMES
+--- input
+(dolist (x (quote (a b)) x))
+(dolist (x (quote (1 2 3))) (if (= x 2) (return x)))
+(let ((s 0)) (dolist (x (list 1 2 3) s) (setq s (+ s x))))
+(dotimes (i 3 i))
+(dotimes (i -2 i))
+(dotimes (i 65539 i))
+(let ((l nil)) (dotimes (i 3 l) (setq l (cons i l))))
+(dotimes (i 3) (if (= i 1) (return (quote one))))
+(setq i 99)
+(dotimes (i 2))
+i
+(dolist (x (list 1 2 3) (quote done)) again (if (= x 2) (progn (setq x 5) (go again))) (print x))
+(dolist (x 5))
+(dolist x)
+(dolist (5 nil))
+(dolist (x))
+(dotimes (i (quote a)))
+--- output
+> (dolist (x (quote (a b)) x))
+NIL
+> (dolist (x (quote (1 2 3))) (if (= x 2) (return x)))
+2
+> (let ((s 0)) (dolist (x (list 1 2 3) s) (setq s (+ s x))))
+6
+> (dotimes (i 3 i))
+3
+> (dotimes (i -2 i))
+-2
+> (dotimes (i 65539 i))
+3
+> (let ((l nil)) (dotimes (i 3 l) (setq l (cons i l))))
+(2 1 0)
+> (dotimes (i 3) (if (= i 1) (return (quote one))))
+ONE
+> (setq i 99)
+99
+> (dotimes (i 2))
+NIL
+> i
+99
+> (dolist (x (list 1 2 3) (quote done)) again (if (= x 2) (progn (setq x 5) (go again))) (print x))
+1
+5
+3
+DONE
+> (dolist (x 5))
+error: bad argument type - 5
+> (dolist x)
+error: bad argument type - X
+> (dolist (5 nil))
+error: bad argument type - 5
+> (dolist (x))
+error: too few arguments - (DOLIST (X))
+> (dotimes (i (quote a)))
+error: bad argument type - A
+> 
+
+=== CATCH and THROW
+--- input
+(catch (quote a) (catch (quote b) (throw (quote a) 1)) 2)
+(catch (quote a) (catch (quote a) (throw (quote a) 1)) 2)
+(catch (quote a))
+(catch (quote a) 1 2)
+(catch (quote a) (throw (quote a)))
+(defun thrower (v) (throw (quote k) v))
+(catch (quote k) (thrower 5) 6)
+(catch (quote k) (dotimes (i 10) (if (= i 3) (throw (quote k) i))))
+(setq x 0)
+(catch (quote k) (let ((x 1)) (throw (quote k) x)))
+x
+(catch 1 (throw 1 2))
+(throw (quote c))
+(throw)
+(throw (quote a) 1 2)
+(catch)
+--- output
+> (catch (quote a) (catch (quote b) (throw (quote a) 1)) 2)
+1
+> (catch (quote a) (catch (quote a) (throw (quote a) 1)) 2)
+2
+> (catch (quote a))
+NIL
+> (catch (quote a) 1 2)
+2
+> (catch (quote a) (throw (quote a)))
+NIL
+> (defun thrower (v) (throw (quote k) v))
+THROWER
+> (catch (quote k) (thrower 5) 6)
+5
+> (catch (quote k) (dotimes (i 10) (if (= i 3) (throw (quote k) i))))
+3
+> (setq x 0)
+0
+> (catch (quote k) (let ((x 1)) (throw (quote k) x)))
+1
+> x
+0
+> (catch 1 (throw 1 2))
+error: no target for THROW - (THROW 1 2)
+> (throw (quote c))
+error: no target for THROW - (THROW (QUOTE C))
+> (throw)
+error: too few arguments - (THROW)
+> (throw (quote a) 1 2)
+error: too many arguments - (2)
+> (catch)
+error: too few arguments - (CATCH)
+> 
+
+=== ERRSET catches errors, printing them unless its flag is NIL
+--- input
+(errset 5)
+(errset (car 1))
+(errset (car 1) nil)
+(errset (car 1) (print 1))
+(errset (errset (car 1) nil))
+(errset (throw (quote nope)))
+(catch (quote k) (errset (throw (quote k) 3)))
+(prog () (errset (return 4)) (return 5))
+(let ((q 1)) (errset (let ((q 2)) (car 5)) nil) q)
+(errset)
+(errset 1 2 3)
+--- output
+> (errset 5)
+(5)
+> (errset (car 1))
+error: bad argument type - 1
+NIL
+> (errset (car 1) nil)
+NIL
+> (errset (car 1) (print 1))
+error: bad argument type - 1
+NIL
+> (errset (errset (car 1) nil))
+(NIL)
+> (errset (throw (quote nope)))
+error: no target for THROW - (THROW (QUOTE NOPE))
+NIL
+> (catch (quote k) (errset (throw (quote k) 3)))
+3
+> (prog () (errset (return 4)) (return 5))
+4
+> (let ((q 1)) (errset (let ((q 2)) (car 5)) nil) q)
+1
+> (errset)
+error: too few arguments - (ERRSET)
+> (errset 1 2 3)
+error: too many arguments - (3)
+> 
+
+=== ERRSET under a break loop yields NIL once the loop is abandoned
+--- input
+(setq *breakenable* t)
+(errset (car 1))
+(clean-up)
+(errset (car 2) nil)
+(clean-up)
+--- output
+> (setq *breakenable* t)
+T
+> (errset (car 1))
+error: bad argument type - 1
+1:> (clean-up)
+[ abort to previous level ]
+NIL
+> (errset (car 2) nil)
+error: bad argument type - 2
+1:> (clean-up)
+[ abort to previous level ]
+NIL
+> 

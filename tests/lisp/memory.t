@@ -1,0 +1,170 @@
+# The node store and the collector as a program sees them: MEM, *GC-FLAG*,
+# bounded memory, space given back, and exhaustion reported.
+
+=== MEM right after start-up counts both stacks and the first segment
+--- skip-under-gc-stress
+--- input
+(mem)
+--- output
+> (mem)
+Nodes:       2000
+Free nodes:  838
+Segments:    1
+Allocate:    2000
+Total:       31890
+Collections: 1
+NIL
+> 
+
+=== *GC-FLAG* makes every collection report itself
+--- skip-under-gc-stress
+--- input
+(gc)
+(setq *gc-flag* t)
+(gc)
+(setq *gc-flag* nil)
+(gc)
+--- output
+> (gc)
+NIL
+> (setq *gc-flag* t)
+T
+> (gc)
+[ gc: total 2000, 843 free ]
+NIL
+> (setq *gc-flag* nil)
+NIL
+> (gc)
+NIL
+> 
+
+=== a program that builds and drops lists keeps its memory bounded
+--- skip-under-gc-stress
+--- input
+(defun churn (k) (dotimes (i k) (let ((l nil)) (dotimes (j 300) (setq l (cons j l))))))
+(churn 100)
+(mem)
+(churn 1000)
+(mem)
+--- output
+> (defun churn (k) (dotimes (i k) (let ((l nil)) (dotimes (j 300) (setq l (cons j l))))))
+CHURN
+> (churn 100)
+NIL
+> (mem)
+Nodes:       4000
+Free nodes:  726
+Segments:    2
+Allocate:    2000
+Total:       51910
+Collections: 51
+NIL
+> (churn 1000)
+NIL
+> (mem)
+Nodes:       4000
+Free nodes:  724
+Segments:    2
+Allocate:    2000
+Total:       51910
+Collections: 551
+NIL
+> 
+
+=== a long list held only in a variable survives collections unchanged
+--- input
+(setq l nil)
+(dotimes (i 30000) (setq l (cons i l)))
+(gc)
+(list (length l) (car l) (nth 29999 l))
+--- output
+> (setq l nil)
+NIL
+> (dotimes (i 30000) (setq l (cons i l)))
+NIL
+> (gc)
+NIL
+> (list (length l) (car l) (nth 29999 l))
+(30000 29999 0)
+> 
+
+=== dropped arrays and strings give their space back
+--- skip-under-gc-stress
+--- input
+(setq a nil s nil)
+(gc)
+(mem)
+(setq a (make-array 100) s (strcat "abc" "def"))
+(setq a nil s nil)
+(gc)
+(mem)
+--- output
+> (setq a nil s nil)
+NIL
+> (gc)
+NIL
+> (mem)
+Nodes:       2000
+Free nodes:  830
+Segments:    1
+Allocate:    2000
+Total:       31894
+Collections: 2
+NIL
+> (setq a (make-array 100) s (strcat "abc" "def"))
+"abcdef"
+> (setq a nil s nil)
+NIL
+> (gc)
+NIL
+> (mem)
+Nodes:       2000
+Free nodes:  830
+Segments:    1
+Allocate:    2000
+Total:       31894
+Collections: 3
+NIL
+> 
+
+=== running out of node space is reported without a break loop
+--- skip-under-gc-stress
+--- input
+(setq *breakenable* t)
+(alloc 0)
+(setq keep nil)
+(dotimes (i 100) (dotimes (j 1000) (setq keep (cons j keep))))
+'still-running
+(length keep)
+--- output
+> (setq *breakenable* t)
+T
+> (alloc 0)
+2000
+> (setq keep nil)
+NIL
+> (dotimes (i 100) (dotimes (j 1000) (setq keep (cons j keep))))
+error: insufficient node space
+> 'still-running
+STILL-RUNNING
+> (length keep)
+402
+> 
+
+=== deep recursion ends in an evaluation stack overflow
+--- input
+(defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))
+(d 100)
+(d 100000)
+'still-running
+--- output
+> (defun d (n) (if (= n 0) 0 (+ 1 (d (- n 1)))))
+D
+> (d 100)
+100
+> (d 100000)
+error: evaulation stack overflow
+> 'still-running
+STILL-RUNNING
+> 
+

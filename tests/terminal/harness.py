@@ -1,0 +1,61 @@
+"""What the console tests share: their command line (--quirn and --quirnpc,
+as CTest passes them), a fresh folder per case, running the cases and the
+closing "N passed, N failed" line."""
+import argparse
+import os
+import sys
+import tempfile
+import traceback
+
+import pexpect
+
+# Longest wait for any expected text; the tests never sleep for a fixed time.
+WAIT_SECONDS = 20
+
+
+def child_env(extra=None):
+    """The environment of a run: no COMSPEC unless a case sets one, a plain
+    terminal type, and a fixed shell prompt for cases that start a shell."""
+    env = dict(os.environ)
+    env.pop("COMSPEC", None)
+    env["TERM"] = "xterm"
+    env["PS1"] = "sh$ "
+    env.update(extra or {})
+    return env
+
+
+def spawn(program, args=(), cwd=None, env=None):
+    return pexpect.spawn(program, list(args), cwd=cwd, env=env or child_env(),
+                         encoding="latin-1", timeout=WAIT_SECONDS,
+                         dimensions=(24, 80), maxread=65536, searchwindowsize=4096)
+
+
+def run_cases(cases):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--quirn", required=True)
+    parser.add_argument("--quirnpc", required=True)
+    opts = parser.parse_args()
+    opts.quirn = os.path.abspath(opts.quirn)
+    opts.quirnpc = os.path.abspath(opts.quirnpc)
+    passed = failed = 0
+    for case in cases:
+        with tempfile.TemporaryDirectory() as folder:
+            try:
+                case(opts, folder)
+                passed += 1
+            except Exception as problem:  # a failed check, a timeout, an early end
+                failed += 1
+                print("FAIL %s: %s" % (case.__name__, problem))
+                if not isinstance(problem, AssertionError):
+                    traceback.print_exc(limit=1, file=sys.stdout)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+if __name__ == "__main__":
+    sys.exit("harness.py holds helpers; run a test_*.py file")

@@ -1,0 +1,77 @@
+"""quirn's device layer when standard input and output are pipes: every line
+end is Enter, the end of the input ends the run, GET-KEY's codes (an
+extended key in two calls, Ctrl-Z at the end of the input), the code 255
+that is never shown, DOS through COMSPEC or /bin/sh with its output in
+order and its failure code, and a reader that goes away."""
+import subprocess
+import sys
+
+from harness import WAIT_SECONDS, check, child_env, run_cases
+
+DIGITS_130 = "0123456789" * 13
+
+
+def run_piped(opts, folder, keys, env=None):
+    """The output after the banner line, and the exit status."""
+    proc = subprocess.run([opts.quirn], input=keys, cwd=folder, env=child_env(env),
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=WAIT_SECONDS)
+    check(proc.stdout.startswith(b"QUIRN version"), "no banner: %r" % proc.stdout[:80])
+    return proc.stdout.split(b"\n", 1)[1], proc.returncode
+
+
+def expect_dialogue(opts, folder, keys, expected, env=None):
+    body, status = run_piped(opts, folder, keys, env)
+    check(body == expected and status == 0,
+          "status %d, output %r, expected %r" % (status, body, expected))
+
+
+def test_line_ends_are_enter(opts, folder):
+    expect_dialogue(opts, folder, b"(quote a)\r(quote b)\r\n(quote c)\n",
+                    b"> (quote a)\nA\n> (quote b)\nB\n> (quote c)\nC\n> \n")
+
+
+def test_get_key_codes(opts, folder):
+    # A, then the NUL key (no character, scan code 3), then the end.
+    expect_dialogue(opts, folder,
+                    b"(get-key)\nA(list (get-key) (get-key))\n\x00(get-key)\n",
+                    b"> (get-key)\n65\n> (list (get-key) (get-key))\n(0 3)\n"
+                    b"> (get-key)\n26\n> \n")
+
+
+def test_dos_and_hidden_code(opts, folder):
+    expect_dialogue(opts, folder,
+                    b'(dos "echo hi; exit 3")\n(dos 5)\n(write-char 255)\n',
+                    b'> (dos "echo hi; exit 3")\nhi\nT\n'
+                    b"> (dos 5)\nerror: bad argument type - 5\n"
+                    b"> (write-char 255)\n255\n> \n")
+
+
+def test_dos_interpreter_from_comspec(opts, folder):
+    line = '(dos "%s")' % DIGITS_130
+    expect_dialogue(opts, folder, line.encode() + b"\n",
+                    b"> %s\n-c %s\nT\n> \n" % (line.encode(), DIGITS_130[:123].encode()),
+                    env={"COMSPEC": "/bin/echo"})
+    expect_dialogue(opts, folder, b'(dos "true")\n', b'> (dos "true")\n2\n> \n',
+                    env={"COMSPEC": "/no/such/interpreter"})
+
+
+def test_reader_going_away_ends_quietly(opts, folder):
+    proc = subprocess.Popen([opts.quirn], cwd=folder, env=child_env(),
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    proc.stdin.write(b"(prog ((i 0)) top (print i) (setq i (1+ i)) (go top))\n")
+    proc.stdin.close()
+    proc.stdout.read(100000)
+    proc.stdout.close()
+    status = proc.wait(timeout=WAIT_SECONDS)
+    errors = proc.stderr.read()
+    check(status == 0 and errors == b"", "status %d, errors %r" % (status, errors))
+
+
+if __name__ == "__main__":
+    sys.exit(run_cases([
+        test_line_ends_are_enter,
+        test_get_key_codes,
+        test_dos_and_hidden_code,
+        test_dos_interpreter_from_comspec,
+        test_reader_going_away_ends_quietly,
+    ]))
