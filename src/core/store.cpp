@@ -112,6 +112,7 @@ static uint32_t new_block_handle(void* block) {
         uint32_t cap = block_capacity ? block_capacity * 2 : 1024;
         void** t = static_cast<void**>(std::realloc(block_table, cap * sizeof *t));
         if (!t) return 0;
+        if (block_capacity == 0) t[0] = nullptr;  // handle 0: no block (a closed file)
         block_table = t;
         block_capacity = cap;
     }
@@ -157,9 +158,17 @@ static inline Ref take_free_node(uint8_t type) {
     return r;
 }
 
+// The collection an allocation runs when the free list is empty. In the
+// GC-stress build every allocation collects (without growing the store, so
+// the growth rule stays that of a normal run).
+static inline void collect_before_allocating() {
+    if (gc_stress) collect_garbage();
+    if (free_list == NIL) collect_on_demand();
+}
+
 Ref alloc_node(uint8_t type) {
     if (gc_stress || free_list == NIL) {
-        collect_on_demand();
+        collect_before_allocating();
         if (free_list == NIL) fail_no_break("insufficient node space");
     }
     return take_free_node(type);
@@ -171,7 +180,7 @@ Ref make_cons(Ref a, Ref d) {
         evstack_check(2);
         evstack_push(&a);
         evstack_push(&d);
-        collect_on_demand();
+        collect_before_allocating();
         evstack_restore(saved);
         if (free_list == NIL) fail_no_break("insufficient node space");
     }

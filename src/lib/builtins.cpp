@@ -50,8 +50,11 @@ void define_builtin(const char* name, uint8_t kind, BuiltinFn fn) {
 // Enters a system symbol; with a value it gets that value.
 static Ref system_symbol(const char* name) { return intern_static(name); }
 static Ref system_variable(const char* name, Ref value) {
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(value);
     Ref sym = intern_static(name);
     set_symbol_value(sym, value);
+    evstack_restore(saved);
     return sym;
 }
 
