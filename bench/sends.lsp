@@ -1,6 +1,7 @@
 ; Message sending: a counter class with a class variable, and a stepping
 ; subclass whose instances mostly run methods they inherit. Prints the two
-; counters' totals and the number of instances made: (100000 200000 2).
+; counters' totals and the number of instances made: (200000 400000 2).
+; Loop counts are 16-bit, so the rounds run as thousands of 1000.
 
 (SETQ COUNTER (CLASS :NEW '(N) '(INSTANCES)))
 (COUNTER :ANSWER :ISNEW '()
@@ -13,12 +14,13 @@
 (STEPPER :ANSWER :ISNEW '(S) '((SELF :SENDSUPER :ISNEW) (SETQ STEP S) SELF))
 (STEPPER :ANSWER :TICK '() '((SELF :ADD STEP)))
 
-(DEFUN RUN-SENDS (ROUNDS)
+(DEFUN RUN-SENDS (THOUSANDS)
   (LET ((A (STEPPER :NEW 1)) (B (STEPPER :NEW 3)))
-    (DOTIMES (I ROUNDS)
-      (A :TICK)
-      (B :TICK)
-      (B :ADD -1))
+    (DOTIMES (I THOUSANDS)
+      (DOTIMES (J 1000)
+        (A :TICK)
+        (B :TICK)
+        (B :ADD -1)))
     (LIST (A :VALUE) (B :VALUE) (A :INSTANCES))))
 
-(PRINT (RUN-SENDS 100000))
+(PRINT (RUN-SENDS 200))

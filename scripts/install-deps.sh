@@ -3,7 +3,7 @@
 # test QUIRN. Does nothing when everything is present.
 set -e
 needed=""
-for pkg in cmake ninja-build g++ libgtest-dev python3 python3-pexpect; do
+for pkg in cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data; do
   dpkg -s "$pkg" >/dev/null 2>&1 || needed="$needed $pkg"
 done
 [ -z "$needed" ] && exit 0

@@ -193,10 +193,7 @@ Ref bi_hash(Ref args) {
     Ref name = next_arg(&args);
     Ref size = next_arg_of_type(FIXNUM, &args);
     check_no_more_args(args);
-    const char* text;
-    if (is_symbol(name)) text = string_text(symbol_pname(name));
-    else if (is_string(name)) text = string_text(name);
-    else fail_with("bad argument type", name);
+    const char* text = name_text(name);
     int16_t buckets = fixnum_low16(size);
     if (buckets == 0) fail_at_form("division by zero");
     return make_fixnum(hash_name(text, buckets));

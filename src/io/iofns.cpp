@@ -28,14 +28,6 @@ static Ref output_stream_arg(Ref* args) {
     return more_args(*args) ? next_stream_arg(args) : symbol_value(s_standard_output);
 }
 
-// The text a file name argument stands for: a symbol's print name or a
-// string's text. LOAD names its file the same way.
-const char* file_name_text(Ref name) {
-    if (is_symbol(name)) return string_text(symbol_pname(name));
-    if (is_string(name)) return string_text(name);
-    fail_with("bad argument type", name);
-}
-
 Ref bi_read(Ref args) {
     Ref stream = input_stream_arg(&args);
     Ref eof_value = more_args(args) ? next_arg(&args) : NIL;
@@ -111,7 +103,7 @@ Ref bi_flatc(Ref args) { return flat_size(args, false); }
 static Ref open_file(Ref args, const char* mode) {
     Ref name = next_arg(&args);
     check_no_more_args(args);
-    const char* text = file_name_text(name);
+    const char* text = name_text(name);
     Ref file = make_stream(nullptr);
     FileStream* fs = open_file_stream(text, mode);
     if (!fs) return NIL;

@@ -51,6 +51,12 @@ void check_no_more_args(Ref args) {
     if (args != NIL) fail_with("too many arguments", args);
 }
 
+const char* name_text(Ref name) {
+    if (is_symbol(name)) return string_text(symbol_pname(name));
+    if (is_string(name)) return string_text(name);
+    fail_with("bad argument type", name);
+}
+
 void get_test_arg(Ref* args, Ref* test_fn, bool* sense) {
     if (!is_cons(*args)) {
         *test_fn = symbol_value(s_eql);

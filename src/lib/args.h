@@ -11,6 +11,9 @@ Ref next_evaluated_arg(Ref* args);
 Ref next_evaluated_arg_of_type(uint8_t type, Ref* args);
 Ref next_stream_arg(Ref* args);
 void check_no_more_args(Ref args);
+// The text a name argument stands for: a symbol's print name or a string's
+// text; anything else, NIL included, is "bad argument type".
+const char* name_text(Ref name);
 inline bool more_args(Ref args) { return args != NIL; }
 
 // Reads an optional :TEST fn or :TEST-NOT fn pair; without one the test is

@@ -13,10 +13,6 @@
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
-// The text a file name argument stands for (a symbol's print name or a
-// string's text); shared with OPENI and OPENO, which define it.
-const char* file_name_text(Ref name);
-
 // An optional count argument: the low 16 bits of a FIXNUM, signed.
 static int16_t optional_count(Ref* args, int16_t default_count) {
     return more_args(*args) ? fixnum_low16(next_arg_of_type(FIXNUM, args)) : default_count;
@@ -29,7 +25,7 @@ Ref bi_load(Ref args) {
     bool verbose = more_args(args) ? next_arg(&args) != NIL : true;
     bool print = more_args(args) ? next_arg(&args) != NIL : false;
     check_no_more_args(args);
-    return boolean(load_file(file_name_text(name), verbose, print));
+    return boolean(load_file(name_text(name), verbose, print));
 }
 
 // Closes the transcript that is open and, given a name, starts a new one.

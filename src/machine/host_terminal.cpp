@@ -52,15 +52,20 @@ constexpr int ESCAPE_WAIT_MS = 30;
 // Break-key polling interval. The coarse clock ticks every few milliseconds,
 // so this gives one real poll per tick or so.
 constexpr long long POLL_INTERVAL_NS = 4'000'000;
+// The clock is read on one poll check in this many: reading it costs a few
+// nanoseconds even without a system call, as much as writing the character
+// that the check precedes. Checks come before every character written and
+// every 100 evaluations, so the stride delays a break key by microseconds.
+constexpr int CLOCK_STRIDE = 16;
 
-constexpr int SIGNALS_FATAL[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
+constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
                                  SIGFPE, SIGILL, SIGABRT};
 
 bool input_tty = false;
 bool output_tty = false;
 
 // Input bytes read but not yet turned into keys.
-unsigned char input[256];
+unsigned char input[4096];
 int input_pos = 0;
 int input_len = 0;
 bool input_ended = false;
@@ -84,8 +89,13 @@ volatile sig_atomic_t raw_wanted = 0;
 volatile sig_atomic_t raw_active = 0;
 
 struct sigaction previous_actions[NSIG];
+// The stack the fatal-signal handler runs on, so that it still runs when
+// the program's own stack has overflowed.
+constexpr size_t SIGNAL_STACK_SIZE = 64 * 1024;
+alignas(16) unsigned char signal_stack[SIGNAL_STACK_SIZE];
 
 long long last_poll_ns = 0;
+int checks_until_clock = 0;
 
 // ---------------------------------------------------------------------------
 // Terminal modes
@@ -145,11 +155,8 @@ void write_or_end(const char* data, size_t n) {
     if (output_lost || write_all(data, n))
         return;
     output_lost = true;
-    if (exiting)
-        return;
-    leave_raw_mode();
-    raw_wanted = 0;
-    exit(EXIT_SUCCESS);
+    if (!exiting)
+        exit(EXIT_SUCCESS);  // the exit handler puts the terminal back
 }
 
 // ---------------------------------------------------------------------------
@@ -198,10 +205,22 @@ void install_handler(int sig, void (*handler)(int)) {
     sigaction(sig, &action, nullptr);
 }
 
+// One is kept if the run-time already has one (a sanitizer's).
+void install_signal_stack() {
+    stack_t current;
+    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
+        return;
+    stack_t ours {};
+    ours.ss_sp = signal_stack;
+    ours.ss_size = sizeof signal_stack;
+    sigaltstack(&ours, nullptr);
+}
+
 // Signals that were ignored when the program started (a background job, or
 // nohup) stay ignored.
 void install_fatal_handlers() {
-    for (int sig : SIGNALS_FATAL) {
+    install_signal_stack();
+    for (int sig : FATAL_SIGNALS) {
         struct sigaction current;
         sigaction(sig, nullptr, &current);
         if (current.sa_handler == SIG_IGN)
@@ -209,7 +228,7 @@ void install_fatal_handlers() {
         struct sigaction action {};
         action.sa_sigaction = on_fatal_signal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_SIGINFO;
+        action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigaction(sig, &action, &previous_actions[sig]);
     }
 }
@@ -407,6 +426,15 @@ bool decode_stream_key(HostKey* key) {
     return true;
 }
 
+// Unread input goes back to a standard input that is a file, so that a
+// command started by DOS, or whatever runs after this program, reads on
+// from the first byte not taken as a key.
+void give_back_unread_input() {
+    int unread = input_len - input_pos;
+    if (unread > 0 && !input_tty && lseek(INPUT_FD, -unread, SEEK_CUR) >= 0)
+        input_pos = input_len = 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -429,6 +457,7 @@ void host_open() {
 
 void host_restore() {
     host_flush();
+    give_back_unread_input();
     raw_wanted = 0;
     leave_raw_mode();
 }
@@ -475,6 +504,9 @@ bool host_poll_key(HostKey* key) {
 }
 
 bool host_poll_due() {
+    if (--checks_until_clock > 0)
+        return false;
+    checks_until_clock = CLOCK_STRIDE;
     timespec now;
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     long long now_ns = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
@@ -490,6 +522,10 @@ bool host_poll_due() {
 // Output
 
 void host_write(const char* data, size_t n) {
+    if (n == 1 && output_len < sizeof output) {  // the common case: one character
+        output[output_len++] = *data;
+        return;
+    }
     if (output_len + n > sizeof output) {
         host_flush();
         if (n > sizeof output) {

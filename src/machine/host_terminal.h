@@ -7,33 +7,43 @@
 #include <cstddef>
 
 // One key as the PC keyboard would give it: an ASCII code, or 0 with the
-// scan code of an extended key (function and cursor keys).
+// scan code of an extended key (function and cursor keys). A terminal's
+// Backspace (DEL) comes as 8, as on the PC; a NUL byte is the PC's NUL key,
+// 0 with scan code 3.
 struct HostKey {
     int ch;
     int scan;
 };
 
 // Detects whether standard input and output are terminals, puts the input
-// terminal in raw mode and installs the handlers that restore it.
+// terminal in raw mode and installs the handlers that restore it: at exit,
+// on a fatal signal (then the signal takes its course) and on suspend (raw
+// again on continue).
 void host_open();
-// Puts the terminal back as it was (idempotent; safe from a signal handler).
+// Writes the pending output and puts the terminal back as it was; unread
+// input of a standard input that is a file is given back to it. Idempotent.
 void host_restore();
 // Raw mode again after host_restore (after a DOS command).
 void host_reenter_raw();
 bool host_input_is_tty();
 bool host_output_is_tty();
 
-// Waits for the next key. False when the input has ended (end of a pipe, or
-// the terminal hung up); every later call answers false too.
+// Waits for the next key, writing the pending output first. False when the
+// input has ended (end of a pipe, or the terminal hung up); every later call
+// answers false too.
 bool host_wait_key(HostKey* key);
 // A key that is already waiting, without blocking; false when none. In pipe
 // mode this never consumes input and always answers false.
 bool host_poll_key(HostKey* key);
-// True at most once per polling interval (a clock check, no system call on
-// most calls): the break-key poll asks this before looking at the input.
+// True at most once per polling interval of a few milliseconds (a counter
+// and a coarse clock, no system call), and only when the input is a
+// terminal: the break-key poll asks this before looking at the input. At a
+// terminal it also writes the pending output, so long output shows as it
+// is made.
 bool host_poll_due();
 
-// Buffered standard output.
+// Buffered standard output. When it can no longer be written (its reader
+// has gone) the run ends quietly.
 void host_write(const char* data, size_t n);
 inline void host_put(char c) { host_write(&c, 1); }
 void host_flush();

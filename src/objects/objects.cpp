@@ -156,11 +156,11 @@ Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
     Ref method = cdr(entry);
     if (!is_type(method, SUBR) && !is_cons(method)) fail_at_form("bad method");
 
-    // The method is kept too: its body may answer the selector anew while
-    // it runs, which unlinks it from the class.
+    // The caller's environment is reachable from nothing else while the
+    // method runs; the method is kept too, since its body may answer the
+    // selector anew, which unlinks it from the class.
     Ref** saved = evstack_save();
     Ref old_env = environment, env, result;
-    PROTECT_KEEP(object);
     PROTECT_KEEP(args);
     PROTECT_KEEP(method);
     PROTECT_KEEP(old_env);
@@ -186,14 +186,14 @@ Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
     return result;
 }
 
+// The selector may be a symbol that nothing else holds, for instance one
+// made by MAKE-SYMBOL, so it is kept while the arguments are evaluated.
 Ref send_to_object(Ref object, Ref forms) {
     Ref** saved = evstack_save();
-    Ref selector, args;
-    PROTECT_KEEP(object);
-    PROTECT2(selector, args);
+    Ref selector;
+    PROTECT1(selector);
     selector = next_evaluated_arg_of_type(SYMBOL, &forms);
-    args = evaluate_args(forms);
-    Ref result = send_message(object, class_of(object), selector, args);
+    Ref result = send_message(object, class_of(object), selector, evaluate_args(forms));
     evstack_restore(saved);
     return result;
 }

@@ -79,13 +79,13 @@ error: bad argument type - 5
 === FLATSIZE and FLATC count without writing, also past 32767 characters
 --- input
 (LIST (FLATSIZE "ab") (FLATC "ab") (FLATSIZE NIL) (FLATSIZE (QUOTE (1 . 2))) (FLATC (QUOTE (A "b"))))
-(PROGN (SETQ L NIL) (DOTIMES (I 20000) (SETQ L (CONS 1 L))) (FLATSIZE L))
+(PROGN (SETQ S "abcdefgh") (DOTIMES (I 7) (SETQ S (STRCAT S S))) (SETQ L NIL) (DOTIMES (I 40) (SETQ L (CONS S L))) (LIST (FLATC S) (FLATC L) (FLATSIZE L)))
 (FLATC)
 --- output
 > (LIST (FLATSIZE "ab") (FLATC "ab") (FLATSIZE NIL) (FLATSIZE (QUOTE (1 . 2))) (FLATC (QUOTE (A "b"))))
 (4 2 3 7 5)
-> (PROGN (SETQ L NIL) (DOTIMES (I 20000) (SETQ L (CONS 1 L))) (FLATSIZE L))
-40001
+> (PROGN (SETQ S "abcdefgh") (DOTIMES (I 7) (SETQ S (STRCAT S S))) (SETQ L NIL) (DOTIMES (I 40) (SETQ L (CONS S L))) (LIST (FLATC S) (FLATC L) (FLATSIZE L)))
+(1024 41001 41081)
 > (FLATC)
 error: too few arguments - (FLATC)
 > 

@@ -1,3 +1,7 @@
+# The list built-ins and predicates: accessors, building, searching and
+# rewriting under :TEST and :TEST-NOT, mapping, changes in place, circular
+# and deeply nested arguments, type predicates and the equality tests.
+
 === the accessors follow their letters from the R end
 --- input
 (SETQ T2 '((0 . 2) 1 . 3))
@@ -317,16 +321,14 @@ A
 error: bad argument type - 5
 > 
 
-=== long lists cost no depth; deep nesting is refused
+=== long lists cost no depth
+# a hundred thousand allocations, each a full collection under GC stress
+--- skip-under-gc-stress
 --- input
 (SETQ LONG NIL)
 (DOTIMES (J 4) (DOTIMES (I 25000) (SETQ LONG (CONS I LONG))))
 (LENGTH (SUBST 'X 5 LONG))
 (NTH 24994 (SUBLIS '((5 . X)) LONG))
-(SETQ DEEP NIL)
-(DOTIMES (I 20000) (SETQ DEEP (LIST DEEP)))
-(SUBST 1 2 DEEP)
-(SUBLIS '((2 . 1)) DEEP)
 --- output
 > (SETQ LONG NIL)
 NIL
@@ -336,6 +338,15 @@ NIL
 100000
 > (NTH 24994 (SUBLIS '((5 . X)) LONG))
 X
+> 
+
+=== nesting through cars deeper than the bound is refused
+--- input
+(SETQ DEEP NIL)
+(DOTIMES (I 20000) (SETQ DEEP (LIST DEEP)))
+(SUBST 1 2 DEEP)
+(SUBLIS '((2 . 1)) DEEP)
+--- output
 > (SETQ DEEP NIL)
 NIL
 > (DOTIMES (I 20000) (SETQ DEEP (LIST DEEP)))

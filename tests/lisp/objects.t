@@ -82,7 +82,7 @@ T
 (TYPE-OF (SETQ H (HIDE :NEW 1 2)))
 (LIST (H :SETX 9) (H :OWNX) (H :X))
 (SETQ W 'GLOBAL)
-(LET ((W 'CALLER) (X 'CALLER)) (PT :ANSWER :W '() '((LIST W X))) (S :W))
+(LET ((W 'CALLER) (X 'CALLER)) (PT :ANSWER :W '() '((LIST W X))) (LIST (S :W) W X))
 (LET ((SEL :X)) (S SEL))
 SELF
 --- output
@@ -128,8 +128,8 @@ GLOBAL
 (9 9 1)
 > (SETQ W 'GLOBAL)
 GLOBAL
-> (LET ((W 'CALLER) (X 'CALLER)) (PT :ANSWER :W '() '((LIST W X))) (S :W))
-(GLOBAL 7)
+> (LET ((W 'CALLER) (X 'CALLER)) (PT :ANSWER :W '() '((LIST W X))) (LIST (S :W) W X))
+((GLOBAL 7) CALLER CALLER)
 > (LET ((SEL :X)) (S SEL))
 7
 > SELF
@@ -361,6 +361,7 @@ FIXED
 (TYPE-OF (SETQ PT (CLASS :NEW '(X Y))))
 (TYPE-OF (SETQ P (PT :NEW)))
 (P :FOO)
+(P (MAKE-SYMBOL "LOST") (LIST 1 2))
 (P 5)
 (P)
 (P :NEW)
@@ -393,6 +394,8 @@ FIXED
 :OBJECT
 > (P :FOO)
 error: no method for this message - :FOO
+> (P (MAKE-SYMBOL "LOST") (LIST 1 2))
+error: no method for this message - LOST
 > (P 5)
 error: bad argument type - 5
 > (P)

@@ -27,7 +27,7 @@ def child_env(extra=None):
 def spawn(program, args=(), cwd=None, env=None):
     return pexpect.spawn(program, list(args), cwd=cwd, env=env or child_env(),
                          encoding="latin-1", timeout=WAIT_SECONDS,
-                         dimensions=(24, 80), maxread=65536, searchwindowsize=4096)
+                         dimensions=(24, 80), maxread=65536)
 
 
 def run_cases(cases):

@@ -10,7 +10,7 @@ import sys
 
 import pexpect
 
-from harness import check, child_env, run_cases, spawn
+from harness import check, run_cases, spawn
 
 ERASE = "\b \b"
 # A loop that prints until a break key stops it.
@@ -34,7 +34,7 @@ def end_with_ctrl_z(session):
 def start_shell(folder):
     """A shell in the pseudo-terminal, so that quirn runs in the foreground
     and the terminal modes can be compared before and after it."""
-    shell = spawn("/bin/sh", cwd=folder, env=child_env())
+    shell = spawn("/bin/sh", cwd=folder)
     shell.expect_exact("sh$ ")
     return shell
 

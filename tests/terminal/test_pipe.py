@@ -3,6 +3,7 @@ end is Enter, the end of the input ends the run, GET-KEY's codes (an
 extended key in two calls, Ctrl-Z at the end of the input), the code 255
 that is never shown, DOS through COMSPEC or /bin/sh with its output in
 order and its failure code, and a reader that goes away."""
+import os
 import subprocess
 import sys
 
@@ -12,10 +13,13 @@ DIGITS_130 = "0123456789" * 13
 
 
 def run_piped(opts, folder, keys, env=None):
-    """The output after the banner line, and the exit status."""
-    proc = subprocess.run([opts.quirn], input=keys, cwd=folder, env=child_env(env),
+    """The output after the banner line, and the exit status; the keys are
+    bytes sent through a pipe or an open file."""
+    feed = {"stdin": keys} if hasattr(keys, "fileno") else {"input": keys}
+    proc = subprocess.run([opts.quirn], cwd=folder, env=child_env(env), **feed,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=WAIT_SECONDS)
     check(proc.stdout.startswith(b"QUIRN version"), "no banner: %r" % proc.stdout[:80])
+    check(proc.stderr == b"", "errors: %r" % proc.stderr)
     return proc.stdout.split(b"\n", 1)[1], proc.returncode
 
 
@@ -46,6 +50,15 @@ def test_dos_and_hidden_code(opts, folder):
                     b"> (write-char 255)\n255\n> \n")
 
 
+def test_dos_command_reads_on_in_an_input_file(opts, folder):
+    keys = os.path.join(folder, "keys.txt")
+    with open(keys, "wb") as f:
+        f.write(b'(dos "read x; echo got $x")\nhello\n(quote z)\n')
+    with open(keys, "rb") as f:
+        expect_dialogue(opts, folder, f,
+                        b'> (dos "read x; echo got $x")\ngot hello\nT\n> (quote z)\nZ\n> \n')
+
+
 def test_dos_interpreter_from_comspec(opts, folder):
     line = '(dos "%s")' % DIGITS_130
     expect_dialogue(opts, folder, line.encode() + b"\n",
@@ -72,6 +85,7 @@ if __name__ == "__main__":
         test_line_ends_are_enter,
         test_get_key_codes,
         test_dos_and_hidden_code,
+        test_dos_command_reads_on_in_an_input_file,
         test_dos_interpreter_from_comspec,
         test_reader_going_away_ends_quietly,
     ]))

@@ -1,0 +1,147 @@
+// quirnpc's device layer: the PC BIOS keyboard over the host terminal, and
+// console output through the BIOS video services of the emulated display,
+// which the renderer shows on the terminal (or passes on as plain text).
+// Also the build's own command-line option, --screen-png=FILE, and the
+// screen-editing and graphics built-ins.
+#include "machine/device.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "lib/builtins.h"
+#include "machine/host_terminal.h"
+#include "machine/pc/graphics.h"
+#include "machine/pc/png.h"
+#include "machine/pc/renderer.h"
+#include "machine/pc/screen.h"
+#include "machine/pc/video.h"
+
+namespace {
+
+constexpr int END_OF_INPUT = -1;
+constexpr int NO_KEY = 0;
+// The end of the input, as GET-KEY sees it: DOS's end-of-file mark.
+constexpr int CTRL_Z = 26;
+
+// The key translation of the BIOS keyboard word.
+constexpr int NO_KEY_CODE = -2;
+constexpr int NUL_KEY_SCAN = 3;
+constexpr int NUL_KEY_CODE = 0;
+constexpr int EXTENDED_KEY_BASE = 128;
+
+// Register values of the console's BIOS calls.
+constexpr uint16_t AX_WRITE_CELL = 0x0900;
+constexpr uint16_t AX_TELETYPE = 0x0E00;
+constexpr uint16_t CELL_COUNT_ONE = 1;
+constexpr int FIRST_PRINTABLE = 32;
+constexpr int NEWLINE = 10;
+constexpr int CARRIAGE_RETURN = 13;
+
+constexpr char SCREEN_PNG_OPTION[] = "--screen-png=";
+const char* screen_png_file = nullptr;
+
+int translate_key(const HostKey& key) {
+    if (key.ch != 0)
+        return key.ch & 0xFF;
+    if (key.scan == 0)
+        return NO_KEY_CODE;
+    if (key.scan == NUL_KEY_SCAN)
+        return NUL_KEY_CODE;
+    return EXTENDED_KEY_BASE + key.scan;
+}
+
+// The next key's full translation, or END_OF_INPUT. A person waiting at a
+// terminal sees the screen up to date first.
+int wait_for_key() {
+    if (host_input_is_tty())
+        renderer_refresh();
+    else
+        renderer_tick();
+    HostKey key;
+    if (!host_wait_key(&key))
+        return END_OF_INPUT;
+    return translate_key(key);
+}
+
+void teletype(int c) { video_service(static_cast<uint16_t>(AX_TELETYPE | c), text_attribute, 0, 0); }
+
+void save_screen_image() {
+    if (screen_png_file != nullptr && !write_screen_png(screen_png_file))
+        std::fprintf(stderr, "can't write screen image: %s\n", screen_png_file);
+}
+
+}  // namespace
+
+int read_key() {
+    int code = wait_for_key();
+    return code == END_OF_INPUT ? END_OF_INPUT : code & 0xFF;
+}
+
+int poll_key() {
+    renderer_tick();
+    HostKey key;
+    if (!host_poll_key(&key))
+        return NO_KEY;
+    return translate_key(key) & 0xFF;
+}
+
+// Printable characters are written with their attribute first; then the
+// teletype service shows the character and moves the cursor. A newline is a
+// carriage return and a line feed.
+void write_console_char(int c) {
+    c &= 0xFF;
+    if (c >= FIRST_PRINTABLE)
+        video_service(static_cast<uint16_t>(AX_WRITE_CELL | c), text_attribute, CELL_COUNT_ONE, 0);
+    if (c == NEWLINE)
+        teletype(CARRIAGE_RETURN);
+    teletype(c);
+    renderer_console_char(c);
+}
+
+int get_key_code() {
+    int code = wait_for_key();
+    return code == END_OF_INPUT ? CTRL_Z : code;
+}
+
+// The display starts as DOS leaves it: 80x25 colour text, cleared.
+void device_start() {
+    host_open();
+    video_service(MODE_TEXT_80, 0, 0, 0);
+    renderer_start();
+}
+
+void device_finish() {
+    renderer_finish();
+    save_screen_image();
+    host_restore();
+}
+
+bool device_option(const char* arg) {
+    size_t n = sizeof SCREEN_PNG_OPTION - 1;
+    if (std::strncmp(arg, SCREEN_PNG_OPTION, n) != 0 || arg[n] == '\0')
+        return false;
+    screen_png_file = arg + n;
+    return true;
+}
+
+const char* device_usage() {
+    return "  --screen-png=FILE  save the emulated screen as a PNG image in FILE at the end\n";
+}
+
+void register_device_builtins() {
+    define_builtin("SET-CURSOR", SUBR, bi_set_cursor);
+    define_builtin("CLEAR", SUBR, bi_clear);
+    define_builtin("CLEAR-EOL", SUBR, bi_clear_eol);
+    define_builtin("CLEAR-EOS", SUBR, bi_clear_eos);
+    define_builtin("INSERT-LINE", SUBR, bi_insert_line);
+    define_builtin("DELETE-LINE", SUBR, bi_delete_line);
+    define_builtin("INSERT-CHAR", SUBR, bi_insert_char);
+    define_builtin("DELETE-CHAR", SUBR, bi_delete_char);
+    define_builtin("SET-INVERSE", SUBR, bi_set_inverse);
+    define_builtin("LINE", SUBR, bi_line);
+    define_builtin("POINT", SUBR, bi_point);
+    define_builtin("CIRCLE", SUBR, bi_circle);
+    define_builtin("ASPECT-RATIO", SUBR, bi_aspect_ratio);
+    define_builtin("COLORS", SUBR, bi_colors);
+    define_builtin("MODE", SUBR, bi_mode);
+}

@@ -1,0 +1,127 @@
+"""quirnpc at a real terminal (a pseudo-terminal): the emulated PC screen
+drawn full-screen in the terminal's alternate screen, what the session
+prints showing at its place on it, the view following the cursor on a
+terminal shorter than 25 rows, graphics drawn with half blocks, the PC key
+codes of GET-KEY, and the terminal given back as it was at the end. A small
+model of the terminal applies the output, so the checks read the screen a
+person would see."""
+import codecs
+import re
+import shlex
+import sys
+import time
+
+import pexpect
+
+from harness import WAIT_SECONDS, check, run_cases, spawn
+
+ROWS, COLUMNS = 24, 80
+F1 = "\x1bOP"
+UPPER_HALF_BLOCK = "\u2580"
+CONTROL = re.compile(r"\x1b\[([0-9;?]*)([a-zA-Z])|([^\x1b])", re.S)
+
+
+class Terminal:
+    """The cells of the terminal and whether the alternate screen is up;
+    understands what the renderer writes: cursor moves, clearing, colours
+    (ignored) and the alternate screen."""
+
+    def __init__(self):
+        self.decoder = codecs.getincrementaldecoder("utf-8")()
+        self.alternate = False
+        self.clear()
+
+    def clear(self):
+        self.cells = [[" "] * COLUMNS for _ in range(ROWS)]
+        self.row = self.column = 0
+
+    def feed(self, text):
+        text = self.decoder.decode(text.encode("latin-1"))
+        for m in CONTROL.finditer(text):
+            params, final, char = m.groups()
+            if char is not None:
+                self.put(char)
+            elif final == "H":
+                numbers = [int(n) for n in params.split(";")] if params else [1, 1]
+                self.row, self.column = numbers[0] - 1, numbers[1] - 1
+            elif final == "J":
+                self.clear()
+            elif params == "?1049":
+                self.alternate = final == "h"
+                self.clear()
+
+    def put(self, char):
+        if char == "\n":
+            self.row = min(self.row + 1, ROWS - 1)
+        elif char == "\r":
+            self.column = 0
+        elif char >= " " and self.column < COLUMNS:
+            self.cells[self.row][self.column] = char
+            self.column += 1
+
+    def line(self, row):
+        return "".join(self.cells[row]).rstrip()
+
+
+def wait_until(session, terminal, condition, what):
+    deadline = time.monotonic() + WAIT_SECONDS
+    while not condition():
+        check(time.monotonic() < deadline, "%s never showed; screen:\n%s" % (
+            what, "\n".join(terminal.line(r) for r in range(ROWS))))
+        try:
+            terminal.feed(session.read_nonblocking(65536, timeout=0.1))
+        except pexpect.TIMEOUT:
+            pass
+
+
+def start_quirnpc(opts, folder):
+    session = spawn(opts.quirnpc, cwd=folder)
+    terminal = Terminal()
+    wait_until(session, terminal, lambda: terminal.alternate and
+               terminal.line(0).startswith("QUIRN version"), "the banner")
+    return session, terminal
+
+
+def test_dialogue_on_the_screen(opts, folder):
+    session, terminal = start_quirnpc(opts, folder)
+    session.send("(+ 40 2)\r")
+    wait_until(session, terminal, lambda: terminal.line(2) == "42" and terminal.line(3) == ">",
+               "the value on row 3")
+    # 25 rows on a 24-row terminal: once the screen is full the view keeps
+    # the cursor's row, the last, in sight.
+    session.send("(dotimes (i 30) (print i))\r")
+    wait_until(session, terminal, lambda: terminal.line(ROWS - 2) == "NIL" and
+               terminal.line(ROWS - 1) == ">", "the prompt on the last row")
+    session.send("(get-key)\r")
+    session.send(F1)
+    wait_until(session, terminal, lambda: terminal.line(ROWS - 2) == "187", "F1's code")
+    session.send("(progn (mode 4) (line 0 199 319 199) (get-key))\r")
+    wait_until(session, terminal, lambda: terminal.line(0) == UPPER_HALF_BLOCK * COLUMNS,
+               "the line along the top")
+    session.send("x")
+    session.send("\x1a")
+    wait_until(session, terminal, lambda: not terminal.alternate, "the normal screen")
+    session.expect(pexpect.EOF)
+    session.close()
+    check(session.exitstatus == 0, "exit status %r after Ctrl-Z" % session.exitstatus)
+
+
+def test_terminal_modes_kept(opts, folder):
+    shell = spawn("/bin/sh", cwd=folder)
+    shell.expect_exact("sh$ ")
+    shell.sendline('before=$(stty -g); %s; status=$?; '
+                   'if [ "$(stty -g)" = "$before" ]; then echo "modes kept $status"; '
+                   'else echo "modes changed $status"; fi' % shlex.quote(opts.quirnpc))
+    shell.expect_exact("\x1b[?1049h")
+    shell.send("(exit)\r")
+    shell.expect_exact("\x1b[?1049l")
+    shell.expect(r"modes (kept|changed) (\d+)")
+    check(shell.match.group(1) == "kept" and shell.match.group(2) == "0",
+          "after EXIT: modes %s, status %s" % shell.match.groups())
+
+
+if __name__ == "__main__":
+    sys.exit(run_cases([
+        test_dialogue_on_the_screen,
+        test_terminal_modes_kept,
+    ]))
