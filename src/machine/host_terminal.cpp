@@ -89,6 +89,11 @@ volatile sig_atomic_t raw_wanted = 0;
 volatile sig_atomic_t raw_active = 0;
 
 struct sigaction previous_actions[NSIG];
+// A full-screen display's part in giving the terminal back and taking it
+// again (host_set_display_hooks); null when there is none.
+void (*display_leave)();
+void (*display_enter)();
+
 // The stack the fatal-signal handler runs on, so that it still runs when
 // the program's own stack has overflowed.
 constexpr size_t SIGNAL_STACK_SIZE = 64 * 1024;
@@ -168,6 +173,7 @@ void on_fatal_signal(int sig, siginfo_t* info, void*) {
     if (output_len > 0 && !output_lost)
         write_all(output, output_len);
     output_len = 0;
+    if (display_leave) display_leave();
     leave_raw_mode();
     sigaction(sig, &previous_actions[sig], nullptr);
     // A fault raised by an instruction happens again when the handler
@@ -181,6 +187,7 @@ void on_fatal_signal(int sig, siginfo_t* info, void*) {
 // The output buffer is left alone: the interrupted code may be filling it.
 void on_suspend_signal(int) {
     int saved_errno = errno;
+    if (display_leave) display_leave();
     leave_raw_mode();
     raise(SIGSTOP);
     errno = saved_errno;
@@ -190,6 +197,7 @@ void on_continue_signal(int) {
     int saved_errno = errno;
     if (raw_wanted && !raw_active)
         enter_raw_mode();
+    if (display_enter) display_enter();
     errno = saved_errno;
 }
 
@@ -457,16 +465,23 @@ void host_open() {
 
 void host_restore() {
     host_flush();
+    if (display_leave) display_leave();
     give_back_unread_input();
     raw_wanted = 0;
     leave_raw_mode();
 }
 
 void host_reenter_raw() {
+    if (display_enter) display_enter();
     if (!input_tty)
         return;
     raw_wanted = 1;
     enter_raw_mode();
+}
+
+void host_set_display_hooks(void (*leave)(), void (*enter)()) {
+    display_leave = leave;
+    display_enter = enter;
 }
 
 bool host_input_is_tty() { return input_tty; }

@@ -25,6 +25,12 @@ void host_open();
 void host_restore();
 // Raw mode again after host_restore (after a DOS command).
 void host_reenter_raw();
+// A full-screen display's part in giving the terminal back: `leave` runs
+// whenever the terminal is put back (host_restore, a fatal signal, a
+// suspension), after the pending output is written; `enter` whenever the
+// program takes it again (host_reenter_raw, continuing after a suspension).
+// Both may run in signal handlers, so they must be async-signal-safe.
+void host_set_display_hooks(void (*leave)(), void (*enter)());
 bool host_input_is_tty();
 bool host_output_is_tty();
 

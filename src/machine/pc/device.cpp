@@ -106,6 +106,7 @@ int get_key_code() {
 // The display starts as DOS leaves it: 80x25 colour text, cleared.
 void device_start() {
     host_open();
+    host_set_display_hooks(renderer_leave_screen, renderer_return_screen);
     video_service(MODE_TEXT_80, 0, 0, 0);
     renderer_start();
 }
