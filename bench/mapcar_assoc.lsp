@@ -1,15 +1,16 @@
-; Association-list work: a table pairing the numbers 0 to 199 with their
-; squares, looked up key by key with MAPCAR and ASSOC (the default EQL
-; test) and summed with MAPC, 500 times over. The squares of 0 to 199 sum
-; to 2646700; prints 1323350000.
+; Association-list work: a table pairing the numbers 0 to 999 with their
+; doubles, made with MAPCAR and CONS, then looked up key by key with MAPCAR
+; and ASSOC (the default EQL test) and summed with MAPC, 100 times over.
+; One round sums to 999000; prints 99900000.
 
-(defun make-table (n)
-  (do ((i 0 (1+ i))
-       (table nil (cons (cons i (* i i)) table)))
-      ((= i n) table)))
+; The numbers 0 to n-1.
+(defun count-up (n)
+  (do ((i (1- n) (1- i))
+       (l nil (cons i l)))
+      ((< i 0) l)))
 
-(setq table (make-table 200))
-(setq keys (reverse (mapcar 'car table)))
+(setq keys (count-up 1000))
+(setq table (mapcar 'cons keys (mapcar (lambda (k) (* 2 k)) keys)))
 
 (defun look-up-all ()
   (mapcar (lambda (k) (cdr (assoc k table))) keys))
@@ -20,5 +21,5 @@
     s))
 
 (setq total 0)
-(dotimes (round 500) (setq total (+ total (sum (look-up-all)))))
+(dotimes (round 100) (setq total (+ total (sum (look-up-all)))))
 (print total)

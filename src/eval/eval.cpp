@@ -44,10 +44,7 @@ static inline Ref evaluate_plain(Ref form) {
 }
 
 Ref evaluate(Ref form) {
-    if (--poll_countdown <= 0) {
-        poll_countdown = POLL_INTERVAL;
-        check_break_keys();
-    }
+    poll_keyboard();
     if (symbol_value(s_evalhook) != NIL) return evaluate_hooked(form);
     return evaluate_plain(form);
 }

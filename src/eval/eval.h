@@ -4,11 +4,21 @@
 #pragma once
 
 #include "core/node.h"
+#include "machine/console.h"
 
 // Countdown to the next keyboard poll.
 extern int16_t poll_countdown;
 // How many evaluations pass between two keyboard polls.
 constexpr int16_t POLL_INTERVAL = 100;
+
+// Looks at the keyboard once every POLL_INTERVAL calls: the evaluator calls
+// it for every evaluation, and so do loops that apply built-ins directly.
+inline void poll_keyboard() {
+    if (--poll_countdown <= 0) {
+        poll_countdown = POLL_INTERVAL;
+        check_break_keys();
+    }
+}
 
 Ref evaluate(Ref form);
 Ref evaluate_unhooked(Ref form);

@@ -10,30 +10,15 @@
 // error instead of exhausting the host stack.
 constexpr int EQUAL_DEPTH_LIMIT = 10000;
 
-Ref next_arg(Ref* args) {
-    Ref list = *args;
-    if (!is_cons(list)) fail_at_form("too few arguments");
-    *args = cdr(list);
-    return car(list);
-}
-
-// CONS stands for "a list": NIL or a CONS. Every other type must match
-// exactly, and NIL never does.
-static inline bool has_type(Ref value, uint8_t type) {
-    return type == CONS ? is_list(value) : node_type(value) == type;
-}
-
-Ref next_arg_of_type(uint8_t type, Ref* args) {
-    Ref value = next_arg(args);
-    if (!has_type(value, type)) fail_with("bad argument type", value);
-    return value;
-}
+void fail_too_few_arguments() { fail_at_form("too few arguments"); }
+void fail_bad_argument_type(Ref value) { fail_with("bad argument type", value); }
+void fail_too_many_arguments(Ref rest) { fail_with("too many arguments", rest); }
 
 Ref next_evaluated_arg(Ref* args) { return evaluate(next_arg(args)); }
 
 Ref next_evaluated_arg_of_type(uint8_t type, Ref* args) {
     Ref value = next_evaluated_arg(args);
-    if (!has_type(value, type)) fail_with("bad argument type", value);
+    if (!has_type(value, type)) fail_bad_argument_type(value);
     return value;
 }
 
@@ -45,10 +30,6 @@ Ref next_stream_arg(Ref* args) {
         return value;
     }
     fail_with("bad argument type", value);
-}
-
-void check_no_more_args(Ref args) {
-    if (args != NIL) fail_with("too many arguments", args);
 }
 
 const char* name_text(Ref name) {
@@ -79,11 +60,9 @@ void get_test_arg(Ref* args, Ref* test_fn, bool* sense) {
 
 bool is_eq(Ref a, Ref b) { return a == b; }
 
-bool is_eql(Ref a, Ref b) {
-    if (a == b) return true;
+bool is_eql_slow(Ref a, Ref b) {
     if (a == NIL || b == NIL || node_type(a) != node_type(b)) return false;
     switch (node_type(a)) {
-        case FIXNUM: return fixnum_value(a) == fixnum_value(b);
         case FLONUM: return flonum_value(a) == flonum_value(b);
         case STRING: return std::strcmp(string_text(a), string_text(b)) == 0;
         default: return false;

@@ -5,12 +5,33 @@
 
 #include "core/node.h"
 
-Ref next_arg(Ref* args);
-Ref next_arg_of_type(uint8_t type, Ref* args);
+// The failures of the fetches below, kept out of line.
+[[noreturn]] void fail_too_few_arguments();
+[[noreturn]] void fail_bad_argument_type(Ref value);
+[[noreturn]] void fail_too_many_arguments(Ref rest);
+
+// CONS stands for "a list": NIL or a CONS. Every other type must match
+// exactly, and NIL never does.
+inline bool has_type(Ref value, uint8_t type) { return type == CONS ? is_list(value) : node_type(value) == type; }
+
+// The fetches every built-in makes; inline, since they run on every call.
+inline Ref next_arg(Ref* args) {
+    Ref list = *args;
+    if (!is_cons(list)) fail_too_few_arguments();
+    *args = cdr(list);
+    return car(list);
+}
+inline Ref next_arg_of_type(uint8_t type, Ref* args) {
+    Ref value = next_arg(args);
+    if (!has_type(value, type)) fail_bad_argument_type(value);
+    return value;
+}
+inline void check_no_more_args(Ref args) {
+    if (args != NIL) fail_too_many_arguments(args);
+}
 Ref next_evaluated_arg(Ref* args);
 Ref next_evaluated_arg_of_type(uint8_t type, Ref* args);
 Ref next_stream_arg(Ref* args);
-void check_no_more_args(Ref args);
 // The text a name argument stands for: a symbol's print name or a string's
 // text; anything else, NIL included, is "bad argument type".
 const char* name_text(Ref name);
@@ -21,5 +42,11 @@ inline bool more_args(Ref args) { return args != NIL; }
 void get_test_arg(Ref* args, Ref* test_fn, bool* sense);
 
 bool is_eq(Ref a, Ref b);
-bool is_eql(Ref a, Ref b);
+// EQL of two values that are not identical FIXNUMs: FLONUMs and STRINGs.
+bool is_eql_slow(Ref a, Ref b);
+inline bool is_eql(Ref a, Ref b) {
+    if (a == b) return true;
+    if (node_type(a) == FIXNUM && node_type(b) == FIXNUM) return fixnum_value(a) == fixnum_value(b);
+    return is_eql_slow(a, b);
+}
 bool is_equal(Ref a, Ref b);

@@ -470,16 +470,6 @@ Ref bi_sublis(Ref args) {
 
 // ---- Mapping ------------------------------------------------------------------
 
-// Applying a built-in never passes through evaluate, which is where the
-// keyboard is polled, so a mapping polls on the same countdown itself: MAPC
-// of CAR over a circular list can still be broken into.
-static void poll_keyboard() {
-    if (--poll_countdown <= 0) {
-        poll_countdown = POLL_INTERVAL;
-        check_break_keys();
-    }
-}
-
 // Builds the arguments of the next call from the holder (the lists, last
 // first) and advances each holder entry; false when a list is used up.
 static bool next_call_args(Ref holder, bool on_tails, Ref* call_args) {
@@ -509,6 +499,8 @@ static Ref map_lists(Ref args, bool on_tails, bool collect) {
     while (more_args(args)) holder = make_cons(next_arg_of_type(CONS, &args), holder);
     if (is_symbol(fn)) fn = evaluate(fn);
     while (next_call_args(holder, on_tails, &call_args)) {
+        // Applying a built-in never passes through evaluate, so the keyboard
+        // is polled here too: MAPC of CAR over a circular list can be broken.
         poll_keyboard();
         Ref value = apply_function(fn, call_args);
         if (collect) out.add(value);

@@ -206,6 +206,7 @@ error: bad argument type - 5
 (ASSOC 'B '(X (A . 1) NIL (B . 2)))
 (ASSOC "k" '(("k" . 1)))
 (ASSOC 'C '((A . 1)))
+(ASSOC NIL '(NIL (NIL . 1)))
 (ASSOC 2 '((1 . A) (3 . B) (5 . C)) :TEST '<)
 (ASSOC 'A '((A . 1) (B . 2)) :TEST-NOT 'EQ)
 --- output
@@ -215,6 +216,8 @@ error: bad argument type - 5
 ("k" . 1)
 > (ASSOC 'C '((A . 1)))
 NIL
+> (ASSOC NIL '(NIL (NIL . 1)))
+(NIL . 1)
 > (ASSOC 2 '((1 . A) (3 . B) (5 . C)) :TEST '<)
 (3 . B)
 > (ASSOC 'A '((A . 1) (B . 2)) :TEST-NOT 'EQ)
