@@ -86,6 +86,22 @@ Ref make_stream(FileStream* stream);
 Ref make_array(int n);
 Ref make_object(Ref cls, int n);
 
+// A list built front to back by appending fresh cells at its tail. The
+// owner protects `head` (PROTECT_LIST); the tail is always one of its cells.
+struct ListBuilder {
+    Ref head;
+    Ref tail;
+
+    void add(Ref value) {
+        Ref cell = make_cons(value, NIL);
+        if (tail == NIL)
+            head = cell;
+        else
+            set_cdr(tail, cell);
+        tail = cell;
+    }
+};
+
 // ---- EvalStack ------------------------------------------------------------
 // 2000 entries, each the address of a Ref variable; grows downward.
 constexpr int EVSTACK_ENTRIES = 2000;
@@ -111,5 +127,7 @@ inline void evstack_restore(Ref** top) { evstack_top = top; }
 #define PROTECT4(a, b, c, d)                                                                   \
     (evstack_check(4), (a) = (b) = (c) = (d) = NIL, evstack_push(&(a)), evstack_push(&(b)), \
      evstack_push(&(c)), evstack_push(&(d)))
+// Starts an empty list builder with its head protected.
+#define PROTECT_LIST(b) (PROTECT1((b).head), (b).tail = NIL)
 // Pushes the address of a variable that already holds a value to keep.
 #define PROTECT_KEEP(a) (evstack_check(1), evstack_push(&(a)))

@@ -53,19 +53,11 @@ Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 
 Ref evaluate_args(Ref forms) {
     Ref** saved = evstack_save();
-    evstack_check(1);
-    Ref result = NIL, last = NIL;  // last is a cell of result: kept alive through it
-    evstack_push(&result);
-    for (; is_cons(forms); forms = cdr(forms)) {
-        Ref cell = make_cons(evaluate(car(forms)), NIL);
-        if (last == NIL)
-            result = cell;
-        else
-            set_cdr(last, cell);
-        last = cell;
-    }
+    ListBuilder values;
+    PROTECT_LIST(values);
+    for (; is_cons(forms); forms = cdr(forms)) values.add(evaluate(car(forms)));
     evstack_restore(saved);
-    return result;
+    return values.head;
 }
 
 Ref evaluate_body(Ref body) {

@@ -151,8 +151,10 @@ static int skip_space(Ref stream) {
 
 static Ref read_list(Ref stream) {
     Ref** saved = evstack_save();
-    Ref result, last, item;
-    PROTECT3(result, last, item);
+    Ref item;
+    ListBuilder list;
+    PROTECT1(item);
+    PROTECT_LIST(list);
     PROTECT_KEEP(stream);
     ++read_depth;
     while (skip_space(stream) != ')') {
@@ -160,29 +162,26 @@ static Ref read_list(Ref stream) {
         if (r == -1) fail_unexpected_eof(stream);
         if (r == 0) continue;
         if (item == s_dot) {
-            if (result == NIL) fail_at_form("invalid dotted pair");
+            if (list.head == NIL) fail_at_form("invalid dotted pair");
             if (!read_expr(stream, &item, true)) fail_unexpected_eof(stream);
-            set_cdr(last, item);
+            set_cdr(list.tail, item);
             if (skip_space(stream) != ')') fail_at_form("invalid dotted pair");
             break;
         }
-        Ref cell = make_cons(item, NIL);
-        if (result == NIL)
-            result = cell;
-        else
-            set_cdr(last, cell);
-        last = cell;
+        list.add(item);
     }
     get_char(stream);
     --read_depth;
     evstack_restore(saved);
-    return result;
+    return list.head;
 }
 
 static Ref read_vector(Ref stream) {
     Ref** saved = evstack_save();
-    Ref items, last, item;
-    PROTECT3(items, last, item);
+    Ref item;
+    ListBuilder items;
+    PROTECT1(item);
+    PROTECT_LIST(items);
     PROTECT_KEEP(stream);
     int count = 0;
     for (;;) {
@@ -192,17 +191,13 @@ static Ref read_vector(Ref stream) {
         int r = read_item(stream, &item);
         if (r == -1) fail_unexpected_eof(stream);
         if (r == 0) continue;
-        Ref cell = make_cons(item, NIL);
-        if (items == NIL)
-            items = cell;
-        else
-            set_cdr(last, cell);
-        last = cell;
+        items.add(item);
         ++count;
     }
     get_char(stream);
     Ref array = make_array(count);
-    for (int i = 0; i < count; ++i, items = cdr(items)) vector_set(array, static_cast<unsigned>(i), car(items));
+    Ref cell = items.head;
+    for (int i = 0; i < count; ++i, cell = cdr(cell)) vector_set(array, static_cast<unsigned>(i), car(cell));
     evstack_restore(saved);
     return array;
 }

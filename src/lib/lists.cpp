@@ -51,22 +51,6 @@ struct CycleGuard {
     }
 };
 
-// A fresh list under construction, appended to at its last CONS. Both
-// fields must be protected by the owner.
-struct ListBuilder {
-    Ref head;
-    Ref tail;
-
-    void add(Ref value) {
-        Ref cell = make_cons(value, NIL);
-        if (tail == NIL)
-            head = cell;
-        else
-            set_cdr(tail, cell);
-        tail = cell;
-    }
-};
-
 // ---- Tests (:TEST / :TEST-NOT) ----------------------------------------------
 
 using EqualityFn = bool (*)(Ref, Ref);
@@ -240,7 +224,7 @@ Ref bi_cons(Ref args) {
 Ref bi_list(Ref args) {
     Ref** saved = evstack_save();
     ListBuilder out;
-    PROTECT2(out.head, out.tail);
+    PROTECT_LIST(out);
     while (more_args(args)) out.add(next_arg(&args));
     evstack_restore(saved);
     return out.head;
@@ -249,7 +233,7 @@ Ref bi_list(Ref args) {
 Ref bi_append(Ref args) {
     Ref** saved = evstack_save();
     ListBuilder out;
-    PROTECT2(out.head, out.tail);
+    PROTECT_LIST(out);
     while (more_args(args)) {
         CycleGuard guard;
         for (Ref list = next_arg(&args); is_cons(list); list = cdr(list)) {
@@ -316,7 +300,7 @@ Ref bi_remove(Ref args) {
     take_test(&args, &test);
     check_no_more_args(args);
     ListBuilder out;
-    PROTECT2(out.head, out.tail);
+    PROTECT_LIST(out);
     CycleGuard guard;
     for (; is_cons(cursor); cursor = cdr(cursor)) {
         guard.step(cursor);
@@ -492,7 +476,7 @@ static Ref map_lists(Ref args, bool on_tails, bool collect) {
     Ref fn, holder, call_args;
     ListBuilder out;
     PROTECT3(fn, holder, call_args);
-    PROTECT2(out.head, out.tail);
+    PROTECT_LIST(out);
     fn = next_arg(&args);
     Ref first = next_arg_of_type(CONS, &args);
     holder = make_cons(first, NIL);
