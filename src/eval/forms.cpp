@@ -63,56 +63,45 @@ Ref bi_defmacro(Ref args) { return define_function(args, s_macro); }
 
 // ---- Backquote --------------------------------------------------------------
 
-// Links x (a list, or the final atom) after the last cell of the list being
-// built in *head, whose last cell is tail (NIL while the list is empty).
-static void append_to(Ref* head, Ref tail, Ref x) {
-    if (tail == NIL)
-        *head = x;
-    else
-        set_cdr(tail, x);
-}
-
-// Appends fresh copies of the top-level cells of a spliced value; a dotted
-// tail and a non-list value contribute nothing.
-static void append_copy(Ref* head, Ref* tail, Ref spliced) {
-    for (; is_cons(spliced); spliced = cdr(spliced)) {
-        Ref cell = make_cons(car(spliced), NIL);
-        append_to(head, *tail, cell);
-        *tail = cell;
-    }
+// Ends a list being built with x as the rest after its last cell: the
+// value of a COMMA tail, or the template's final atom.
+static Ref finish_with_tail(ListBuilder* list, Ref x) {
+    if (list->tail == NIL) return x;
+    set_cdr(list->tail, x);
+    return list->head;
 }
 
 // Expands a template: every CONS without a comma is copied afresh, a COMMA
 // form (in element or tail position) is replaced by its value, and a
-// COMMA-AT element by a copy of the elements of its value. The spine of the
+// COMMA-AT element by fresh copies of the top-level cells of its value (a
+// dotted tail or a non-list value contributes nothing). The spine of the
 // template is walked in a loop, so long templates need no deep recursion;
 // only element templates nest.
 static Ref expand_backquote(Ref tmpl) {
     Ref** saved = evstack_save();
-    Ref head, tail, spliced;
-    PROTECT3(head, tail, spliced);
+    ListBuilder list;
+    Ref spliced;
+    PROTECT_LIST(list);
+    PROTECT1(spliced);
     for (; is_cons(tmpl); tmpl = cdr(tmpl)) {
         Ref element = car(tmpl);
         if (element == s_comma) {
             if (!is_cons(cdr(tmpl))) fail_at_form("bad comma expression");
-            append_to(&head, tail, evaluate(car(cdr(tmpl))));
+            Ref result = finish_with_tail(&list, evaluate(car(cdr(tmpl))));
             evstack_restore(saved);
-            return head;
+            return result;
         }
         if (is_cons(element) && car(element) == s_comma_at) {
             if (!is_cons(cdr(element))) fail_at_form("bad comma-at expression");
             spliced = evaluate(car(cdr(element)));
-            append_copy(&head, &tail, spliced);
+            for (Ref cell = spliced; is_cons(cell); cell = cdr(cell)) list.add(car(cell));
             continue;
         }
-        Ref cell = make_cons(NIL, NIL);
-        append_to(&head, tail, cell);
-        tail = cell;
-        set_car(cell, expand_backquote(element));
+        list.add(expand_backquote(element));
     }
-    append_to(&head, tail, tmpl);
+    Ref result = finish_with_tail(&list, tmpl);
     evstack_restore(saved);
-    return head;
+    return result;
 }
 
 Ref bi_backquote(Ref args) {

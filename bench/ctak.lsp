@@ -1,0 +1,14 @@
+; Takeuchi's function with its results passed back by THROW to the CATCH
+; that encloses each call (Gabriel's CTAK): every call arms a catch frame
+; and leaves it by a non-local exit. Prints 8.
+(defun ctak (x y z)
+  (catch 'ctak (ctak-aux x y z)))
+
+(defun ctak-aux (x y z)
+  (if (not (< y x))
+      (throw 'ctak z)
+      (ctak-aux (catch 'ctak (ctak-aux (1- x) y z))
+                (catch 'ctak (ctak-aux (1- y) z x))
+                (catch 'ctak (ctak-aux (1- z) x y)))))
+
+(print (ctak 22 14 7))

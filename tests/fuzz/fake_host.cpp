@@ -1,0 +1,119 @@
+// A host layer for running the interpreter inside a fuzzer: no terminal, no
+// file descriptors. The keys are the bytes of the current input, served once
+// and then "input ended"; the screen is a sink. Every break-key poll counts
+// against a budget; the poll that spends it answers Ctrl-C (one key, taken
+// like a real one) and the input ends there, so an endless loop ends
+// through the ordinary break-key path.
+#include "fake_host.h"
+
+#include <cstdio>
+
+#include "machine/device.h"
+#include "machine/host_terminal.h"
+
+namespace {
+
+constexpr int END_OF_INPUT = -1;
+constexpr int NO_KEY = 0;
+constexpr int KEY_CTRL_C = 3;
+constexpr int KEY_CTRL_Z = 26;
+constexpr int KEY_ENTER = 13;
+// A NUL byte is the PC's NUL key: code 0, then this scan code.
+constexpr int NUL_KEY_SCAN = 3;
+constexpr int NO_SCAN = -1;
+
+struct FakeHost {
+    const unsigned char* input;
+    size_t size;
+    size_t next;
+    long polls_left;
+    bool after_return;  // a line feed right after a carriage return is dropped
+    int pending_scan;   // the second code of a key whose 0 was handed out
+    bool echo;  // copy the screen to standard error (replaying by hand)
+};
+FakeHost host;
+
+}  // namespace
+
+void fake_host_begin(const unsigned char* input, size_t size, long poll_budget) {
+    host.input = input;
+    host.size = size;
+    host.next = 0;
+    host.polls_left = poll_budget;
+    host.after_return = false;
+    host.pending_scan = NO_SCAN;
+}
+
+void fake_host_set_echo(bool on) { host.echo = on; }
+
+bool fake_host_budget_spent() { return host.polls_left <= 0; }
+
+// The bytes become keys as they do from a pipe: a line feed, or a carriage
+// return with or without a line feed after it, is Enter.
+static bool next_stream_key(HostKey* key) {
+    for (;;) {
+        if (host.next >= host.size || fake_host_budget_spent()) return false;
+        int b = host.input[host.next++];
+        bool after_return = host.after_return;
+        host.after_return = b == '\r';
+        if (b == '\n' && after_return) continue;
+        key->ch = b == '\r' || b == '\n' ? KEY_ENTER : b;
+        key->scan = b == 0 ? NUL_KEY_SCAN : 0;
+        return true;
+    }
+}
+
+// ---- The host terminal, reduced to nothing -------------------------------
+
+void host_open() {}
+void host_restore() {}
+void host_reenter_raw() {}
+void host_set_display_hooks(void (*)(), void (*)()) {}
+bool host_input_is_tty() { return false; }
+bool host_output_is_tty() { return false; }
+
+bool host_wait_key(HostKey* key) { return next_stream_key(key); }
+
+bool host_poll_key(HostKey*) { return false; }
+
+// Every check is due, so every check reaches poll_key and the budget.
+bool host_poll_due() { return true; }
+
+void host_write(const char* data, size_t n) {
+    if (host.echo) std::fwrite(data, 1, n, stderr);
+}
+
+void host_flush() {}
+
+// ---- The device primitives -----------------------------------------------
+
+// As quirn's DOS console gives keys: an extended key as 0, then its scan code.
+int read_key() {
+    if (host.pending_scan != NO_SCAN) {
+        int scan = host.pending_scan;
+        host.pending_scan = NO_SCAN;
+        return scan;
+    }
+    HostKey key;
+    if (!host_wait_key(&key)) return END_OF_INPUT;
+    if (key.ch == 0) host.pending_scan = key.scan;
+    return key.ch & 0xFF;
+}
+
+int poll_key() {
+    if (host.polls_left <= 0) return NO_KEY;
+    return --host.polls_left == 0 ? KEY_CTRL_C : NO_KEY;
+}
+
+void write_console_char(int c) { host_put(static_cast<char>(c & 0xFF)); }
+
+int get_key_code() {
+    int c = read_key();
+    return c == END_OF_INPUT ? KEY_CTRL_Z : c;
+}
+
+void device_start() {}
+void device_finish() {}
+bool device_option(const char*) { return false; }
+const char* device_usage() { return ""; }
+void register_device_builtins() {}

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Makes the fuzzer's seed corpus and dictionary from the transcript tests.
+
+Every `--- input` section of tests/lisp/*.t becomes one seed file, and so
+does every `--- file` section (source files the cases load). The
+dictionary holds the names of the built-ins and the reader's special
+tokens, so that mutations can splice whole names in.
+
+    make_corpus.py CORPUS_DIR DICT_FILE
+"""
+import hashlib
+import importlib.util
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# Tokens of the read syntax, the lambda-list markers, selectors and system
+# variables that programs use.
+EXTRA_TOKENS = [
+    "(", ")", "'", "`", ",", ",@", "#\\", "#(", "#'", "#|", "|#", "|", "\"", ";", ".",
+    "&OPTIONAL", "&REST", "&AUX", ":TEST", ":TEST-NOT", ":NEW", ":ISNEW", ":SHOW",
+    ":CLASS", ":ANSWER", ":IVARS", ":CVARS", ":SUPERCLASS", "SEND", "SEND-SUPER", "OBJECT",
+    "CLASS", "SELF", "*BREAKENABLE*", "*TRACENABLE*", "*TRACELIMIT*", "*GC-FLAG*",
+    "*EVALHOOK*", "*APPLYHOOK*", "*STANDARD-INPUT*", "*STANDARD-OUTPUT*", "*READTABLE*",
+    "*OBARRAY*", "*UNBOUND*", ":WHITE-SPACE", ":CONSTITUENT", ":NMACRO", ":TMACRO",
+    "MACRO", "T", "NIL", "32767", "-32768", "65536", "2147483647", "1.5e300", "\\x02", "\\x03",
+]
+
+
+def load_transcript_parser():
+    path = os.path.join(ROOT, "tests", "lisp", "run_transcripts.py")
+    spec = importlib.util.spec_from_file_location("run_transcripts", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def builtin_names():
+    table = os.path.join(ROOT, "src", "lib", "builtin_table.cpp")
+    with open(table, encoding="latin-1") as f:
+        return re.findall(r'\{"([^"]+)"', f.read())
+
+
+def write_seeds(corpus, transcripts):
+    os.makedirs(corpus, exist_ok=True)
+    count = 0
+    folder = os.path.join(ROOT, "tests", "lisp")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".t"):
+            continue
+        for case in transcripts.parse_cases(os.path.join(folder, name)):
+            for section in case["sections"]:
+                if section["kind"] not in ("input", "file"):
+                    continue
+                data = transcripts.section_bytes(section)
+                if not data:
+                    continue
+                digest = hashlib.sha1(data).hexdigest()[:16]
+                with open(os.path.join(corpus, "seed-" + digest), "wb") as f:
+                    f.write(data)
+                count += 1
+    return count
+
+
+def dictionary_entry(token):
+    escaped = token.replace("\\", "\\\\").replace('"', '\\"') if "\\x" not in token else token
+    return '"%s"' % escaped
+
+
+def write_dictionary(path):
+    tokens = sorted(set(builtin_names())) + EXTRA_TOKENS
+    with open(path, "w") as f:
+        for token in tokens:
+            f.write(dictionary_entry(token) + "\n")
+    return len(tokens)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    seeds = write_seeds(sys.argv[1], load_transcript_parser())
+    words = write_dictionary(sys.argv[2])
+    print("%d seeds, %d dictionary entries" % (seeds, words))
+
+
+if __name__ == "__main__":
+    main()
