@@ -12,6 +12,7 @@
 #include "core/memory_map.h"
 #include "core/symbols.h"
 #include "io/streams.h"
+#include "toplevel/context.h"
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
@@ -30,9 +31,11 @@ static uint32_t block_capacity, block_used = 1;
 static uint32_t* free_handles;
 static uint32_t free_handle_count, free_handle_capacity;
 
-// EvalStack: 2000 addresses of protected Ref variables. GC roots.
-static Ref* evstack_storage[EVSTACK_ENTRIES];
+// EvalStack: 2000 addresses of protected Ref variables and the overflow
+// report's reserve. GC roots.
+static Ref* evstack_storage[EVSTACK_RESERVE + EVSTACK_ENTRIES];
 Ref** evstack_base;
+Ref** evstack_limit;
 Ref** evstack_end;
 Ref** evstack_top;
 
@@ -92,12 +95,18 @@ void init_node_store() {
     environment = NIL;
     s_obarray = NIL;
     evstack_base = evstack_storage;
-    evstack_end = evstack_storage + EVSTACK_ENTRIES;
+    evstack_close_reserve();
+    evstack_end = evstack_limit + EVSTACK_ENTRIES;
     evstack_top = evstack_end;
     store.total_bytes += EVSTACK_BYTES;
 }
 
-[[noreturn]] void evstack_overflow() { fail_no_break("evaulation stack overflow"); }
+[[noreturn]] void evstack_overflow() {
+    // An overflow while the last one is being reported: give up the report.
+    if (evstack_limit == evstack_base) signal_error(nullptr, NIL);
+    evstack_limit = evstack_base;
+    fail_no_break("evaulation stack overflow");
+}
 
 // ---- Owned blocks ---------------------------------------------------------
 

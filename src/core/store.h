@@ -103,16 +103,22 @@ struct ListBuilder {
 };
 
 // ---- EvalStack ------------------------------------------------------------
-// 2000 entries, each the address of a Ref variable; grows downward.
+// 2000 entries, each the address of a Ref variable; grows downward. Below
+// them lies a reserve that only the report of an overflow may use, so that
+// printing "evaulation stack overflow" never overflows again.
 constexpr int EVSTACK_ENTRIES = 2000;
-extern Ref** evstack_base;
+constexpr int EVSTACK_RESERVE = 64;
+extern Ref** evstack_base;   // lowest entry, reserve included
+extern Ref** evstack_limit;  // lowest entry a check allows now
 extern Ref** evstack_end;
 extern Ref** evstack_top;
 
 [[noreturn]] void evstack_overflow();
+// The reserve is closed again once an exit has unwound the overflow.
+inline void evstack_close_reserve() { evstack_limit = evstack_base + EVSTACK_RESERVE; }
 
 inline void evstack_check(int n) {
-    if (evstack_top - n < evstack_base) evstack_overflow();
+    if (evstack_top - n < evstack_limit) evstack_overflow();
 }
 inline void evstack_push(Ref* p) { *--evstack_top = p; }
 inline Ref** evstack_save() { return evstack_top; }

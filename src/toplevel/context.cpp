@@ -23,6 +23,7 @@ void push_context(Context* ctx, int flags, Ref expr) {
 void jump_to_context(Context* ctx, int code, Ref value) {
     innermost_context = ctx;
     evstack_top = ctx->saved_top;
+    evstack_close_reserve();
     environment = ctx->saved_environment;
     trace_depth = ctx->saved_trace_depth;
     jump_value = value;
