@@ -89,7 +89,7 @@ static Ref flat_size(Ref args, bool escape) {
     check_no_more_args(args);
     output_count = 0;
     print_expr(NIL, value, escape);
-    return make_fixnum(output_count);
+    return make_fixnum(static_cast<int32_t>(output_count < INT32_MAX ? output_count : INT32_MAX));
 }
 
 Ref bi_flatsize(Ref args) { return flat_size(args, true); }

@@ -2,11 +2,14 @@
 // escapes (the form PRIN1 and PRINT use) or without (PRINC).
 //
 // Lists are walked along their cdrs, so long lists cost no depth; cars and
-// array elements recurse. Two guards keep any structure printable: nesting
-// deeper than PRINT_DEPTH_LIMIT prints "..." in place of the deeper part,
-// and a list whose cdrs run in a circle ends in " ..." once the circle is
-// detected. The printer never raises an error of its own, since it also
-// prints the arguments of error messages.
+// array elements recurse. Three guards keep any structure printable in
+// bounded time: nesting deeper than PRINT_DEPTH_LIMIT prints "..." in place
+// of the deeper part; a list whose cdrs run in a circle ends in " ..." once
+// the circle is detected; and one print writes at most PRINT_ELEMENT_LIMIT
+// elements, then "..." and the closing parentheses (a structure that shares
+// or loops through its cars can be exponentially larger than its nodes).
+// The printer never raises an error of its own, since it also prints the
+// arguments of error messages.
 #include "io/printer.h"
 
 #include <cstdio>
@@ -17,6 +20,11 @@
 // Deepest nesting of cars and array elements printed; deeper parts print as
 // "...". Far below what the host stack holds.
 constexpr int PRINT_DEPTH_LIMIT = 10000;
+// Most elements (atoms and list cells) one print writes.
+constexpr long PRINT_ELEMENT_LIMIT = 10'000'000;
+
+// Elements the print in progress may still write; below 0 once exhausted.
+static long elements_left;
 
 void put_newline(Ref stream) { put_char(stream, '\n'); }
 
@@ -67,7 +75,7 @@ static void print_list(Ref stream, Ref list, bool escape, int depth) {
     for (;;) {
         print_at_depth(stream, car(cell), escape, depth + 1);
         Ref rest = cdr(cell);
-        if (rest == NIL) break;
+        if (rest == NIL || elements_left < 0) break;
         if (!is_cons(rest)) {
             put_chars(stream, " . ");
             print_at_depth(stream, rest, escape, depth + 1);
@@ -90,7 +98,7 @@ static void print_list(Ref stream, Ref list, bool escape, int depth) {
 
 static void print_array(Ref stream, Ref array, bool escape, int depth) {
     put_chars(stream, "#(");
-    for (int i = 0; i < vector_size(array); ++i) {
+    for (int i = 0; i < vector_size(array) && elements_left >= 0; ++i) {
         if (i > 0) put_char(stream, ' ');
         print_at_depth(stream, vector_ref(array, static_cast<unsigned>(i)), escape, depth + 1);
     }
@@ -98,6 +106,10 @@ static void print_array(Ref stream, Ref array, bool escape, int depth) {
 }
 
 static void print_at_depth(Ref stream, Ref value, bool escape, int depth) {
+    if (--elements_left < 0) {
+        if (elements_left == -1) put_chars(stream, "...");
+        return;
+    }
     if (value == NIL) {
         put_chars(stream, "NIL");
         return;
@@ -134,4 +146,11 @@ static void print_at_depth(Ref stream, Ref value, bool escape, int depth) {
     }
 }
 
-void print_expr(Ref stream, Ref value, bool escape) { print_at_depth(stream, value, escape, 0); }
+// A print started while another is in progress (a break loop opened by a
+// break key in the middle of printing) has a budget of its own.
+void print_expr(Ref stream, Ref value, bool escape) {
+    long outer_budget = elements_left;
+    elements_left = PRINT_ELEMENT_LIMIT;
+    print_at_depth(stream, value, escape, 0);
+    elements_left = outer_budget;
+}

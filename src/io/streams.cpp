@@ -22,7 +22,7 @@ FileStream console_out{nullptr, false, true, false};
 
 bool prompt_pending = true;  // the next console read begins a line
 int16_t read_depth;          // lists the reader is inside
-int32_t output_count;        // characters put on any stream
+int64_t output_count;        // characters put on any stream
 
 // Byte rules of files opened by name.
 constexpr int CTRL_Z = 26;

@@ -25,9 +25,9 @@ extern FileStream console_out;
 
 extern bool prompt_pending;
 extern int16_t read_depth;
-// Counts every put_char (FLATSIZE and FLATC read it); 32 bits, so a long
-// printed form is measured exactly rather than wrapping at 32767.
-extern int32_t output_count;
+// Counts every put_char (FLATSIZE and FLATC read it); 64 bits, so a long
+// printed form is measured exactly and the count never wraps.
+extern int64_t output_count;
 
 int get_char(Ref stream);
 int peek_char(Ref stream);

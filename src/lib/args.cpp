@@ -70,11 +70,12 @@ bool is_eql_slow(Ref a, Ref b) {
 }
 
 // Compares cars by recursion and cdrs by iteration, so long lists cost no
-// depth. A circle of cdrs in `a` is detected (Brent's method) and reported,
-// since it would otherwise be compared for ever without a chance to stop it.
+// depth. When the two walks come back to the same pair of cells (Brent's
+// method on the pair), both lists run in circles that compare equal for
+// ever: that is reported, since nothing else could stop it.
 static bool equal_at_depth(Ref a, Ref b, int depth) {
     if (depth > EQUAL_DEPTH_LIMIT) fail_at_form("nesting too deep");
-    Ref lap_start = a;
+    Ref lap_a = a, lap_b = b;
     long lap_length = 1, steps = 0;
     for (;;) {
         if (is_eql(a, b)) return true;
@@ -82,9 +83,10 @@ static bool equal_at_depth(Ref a, Ref b, int depth) {
         if (!equal_at_depth(car(a), car(b), depth + 1)) return false;
         a = cdr(a);
         b = cdr(b);
-        if (a == lap_start && is_cons(a)) fail_at_form("circular list");
+        if (a == lap_a && b == lap_b) fail_at_form("circular list");
         if (++steps == lap_length) {
-            lap_start = a;
+            lap_a = a;
+            lap_b = b;
             lap_length *= 2;
             steps = 0;
         }

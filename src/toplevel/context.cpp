@@ -24,6 +24,7 @@ void jump_to_context(Context* ctx, int code, Ref value) {
     innermost_context = ctx;
     evstack_top = ctx->saved_top;
     evstack_close_reserve();
+    end_error_report();
     environment = ctx->saved_environment;
     trace_depth = ctx->saved_trace_depth;
     jump_value = value;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/store.h"
 #include "core/symbols.h"
@@ -37,7 +38,19 @@ Ref current_form() {
     return s_unbound;
 }
 
+// Set while an error report is written. An error raised by the writing
+// itself (no node left for the character queue that *STANDARD-OUTPUT* is)
+// would fail the same way again, so its report is dropped; the exit that
+// follows ends the report. A break report (a break key pressed meanwhile)
+// is always written.
+static bool reporting_error;
+
+void end_error_report() { reporting_error = false; }
+
 void print_error(const char* kind, const char* cont_message, const char* message, Ref arg) {
+    bool is_error = std::strcmp(kind, "error") == 0;
+    if (is_error && reporting_error) return;
+    reporting_error = is_error;
     Ref** saved = evstack_save();
     PROTECT_KEEP(arg);
     put_text(kind);
@@ -54,6 +67,7 @@ void print_error(const char* kind, const char* cont_message, const char* message
         put_text(cont_message);
         put_text("\n");
     }
+    reporting_error = false;
     evstack_restore(saved);
 }
 

@@ -18,5 +18,7 @@ void fail_continuable(const char* cont_message, const char* message, Ref arg);
 void enter_break(const char* message, Ref arg);
 
 void print_error(const char* kind, const char* cont_message, const char* message, Ref arg);
+// Every exit ends the error report in progress, if any (see print_error).
+void end_error_report();
 void print_backtrace(int n);
 Ref current_form();

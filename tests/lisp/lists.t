@@ -550,3 +550,26 @@ error: too many arguments - (2)
 > (EQ 1)
 error: too few arguments - (EQ 1)
 > 
+
+=== EQUAL of a circular list and a finite one is NIL either way; two circles are reported
+--- input
+(setq a (list 1))
+(rplacd a a)
+(list (equal a '(1 1 1)) (equal '(1 1 1) a))
+(setq b (list 1))
+(rplacd b b)
+(equal a b)
+--- output
+> (setq a (list 1))
+(1)
+> (rplacd a a)
+(1 ...)
+> (list (equal a '(1 1 1)) (equal '(1 1 1) a))
+(NIL NIL)
+> (setq b (list 1))
+(1)
+> (rplacd b b)
+(1 ...)
+> (equal a b)
+error: circular list - (EQUAL A B)
+> 

@@ -62,3 +62,20 @@ lower case (x)
 20005
 > 
 
+
+=== a structure looping through both a car and a cdr prints in bounded time
+--- input
+(setq x (list 1 2))
+(rplacd (cdr x) x)
+(progn (rplaca x x) nil)
+(numberp (flatsize x))
+--- output
+> (setq x (list 1 2))
+(1 2)
+> (rplacd (cdr x) x)
+(2 1 2 ...)
+> (progn (rplaca x x) nil)
+NIL
+> (numberp (flatsize x))
+T
+> 
