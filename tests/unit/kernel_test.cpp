@@ -119,8 +119,11 @@ TEST_F(Kernel, StringsPrintWithEscapes) {
     EXPECT_EQ(printed(make_string("a\tb"), false), "a\tb");
 }
 
+// Under GC stress every allocation collects, so building large structures
+// is quadratic there; those tests use smaller sizes or are left to the
+// normal builds.
 TEST_F(Kernel, MarkingLeavesALongListUnchanged) {
-    constexpr size_t LENGTH = 60000;
+    const size_t LENGTH = gc_stress ? 3000 : 60000;
     Ref** saved = evstack_save();
     Ref list;
     PROTECT1(list);
@@ -147,6 +150,7 @@ TEST_F(Kernel, MarkingKeepsACircularListsShape) {
 }
 
 TEST_F(Kernel, DeepCarNestingAndNestedArraysNeedNoHostStack) {
+    if (gc_stress) GTEST_SKIP() << "too slow when every allocation collects";
     Ref** saved = evstack_save();
     Ref deep, arrays;
     PROTECT2(deep, arrays);
@@ -166,11 +170,15 @@ TEST_F(Kernel, DeepCarNestingAndNestedArraysNeedNoHostStack) {
 }
 
 TEST_F(Kernel, UnreachableBlocksAreGivenBack) {
+    Ref** saved = evstack_save();
+    Ref array, string;
+    PROTECT2(array, string);
     collect_garbage();
     int32_t total = store.total_bytes;
-    make_array(100);
-    make_string("twelve chars");
+    array = make_array(100);
+    string = make_string("twelve chars");
     EXPECT_EQ(store.total_bytes, total + 400 + 13);
+    evstack_restore(saved);
     collect_garbage();
     EXPECT_EQ(store.total_bytes, total);
 }
