@@ -127,6 +127,9 @@ static void release_owned(Ref r, Node* n) {
     }
 }
 
+// Types whose nodes own a block (a text, an element block, a stream).
+constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 1u << OBJECT;
+
 static void sweep_nodes() {
     Ref free_head = NIL;
     int32_t free_count = 0;
@@ -139,9 +142,9 @@ static void sweep_nodes() {
                 n->flags = 0;
                 continue;
             }
-            if (n->type != FREE) release_owned(r, n);
+            // An unmarked node's flags are already 0: only marking sets them.
+            if ((OWNER_TYPES >> n->type) & 1u) release_owned(r, n);
             n->type = FREE;
-            n->flags = 0;
             n->first = 0;
             n->second = free_head;
             free_head = r;

@@ -16,7 +16,8 @@ static inline bool is_lambda_marker(Ref x) { return x == s_optional || x == s_re
 
 // Evaluation through *EVALHOOK*: the hook function gets the form and the
 // current Environment and runs with both hooks cleared.
-static Ref evaluate_hooked(Ref form) {
+// Kept out of line so that evaluate itself stays a leaf-sized function.
+[[gnu::noinline]] static Ref evaluate_hooked(Ref form) {
     Ref** saved = evstack_save();
     Ref args, hook, old_eval, old_apply;
     PROTECT4(args, hook, old_eval, old_apply);
