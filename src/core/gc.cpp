@@ -9,6 +9,7 @@
 
 #include "core/store.h"
 #include "core/symbols.h"
+#include "io/streams.h"
 #include "lib/builtins.h"
 #include "toplevel/toplevel.h"
 
@@ -172,6 +173,8 @@ void collect_garbage() {
     }
     mark_node(s_obarray);
     mark_node(environment);
+    mark_node(console_input_node);
+    mark_node(console_output_node);
     for (Ref** p = evstack_top; p < evstack_end; ++p) mark_node(**p);
     sweep_nodes();
     ++store.collections;

@@ -19,6 +19,8 @@
 
 FileStream console_in{nullptr, true, false, false};
 FileStream console_out{nullptr, false, true, false};
+Ref console_input_node;   // GC root
+Ref console_output_node;  // GC root
 
 bool prompt_pending = true;  // the next console read begins a line
 int16_t read_depth;          // lists the reader is inside

@@ -22,6 +22,10 @@ struct FileStream {
 
 extern FileStream console_in;
 extern FileStream console_out;
+// The FILE nodes made for the console at start-up. GC roots: collecting one
+// would close the console for good, with no way to open it again.
+extern Ref console_input_node;
+extern Ref console_output_node;
 
 extern bool prompt_pending;
 extern int16_t read_depth;

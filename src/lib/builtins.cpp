@@ -104,8 +104,10 @@ void init_interpreter() {
     s_optional = system_symbol("&OPTIONAL");
     s_rest = system_symbol("&REST");
     s_aux = system_symbol("&AUX");
-    s_standard_input = system_variable("*STANDARD-INPUT*", make_stream(&console_in));
-    s_standard_output = system_variable("*STANDARD-OUTPUT*", make_stream(&console_out));
+    console_input_node = make_stream(&console_in);
+    s_standard_input = system_variable("*STANDARD-INPUT*", console_input_node);
+    console_output_node = make_stream(&console_out);
+    s_standard_output = system_variable("*STANDARD-OUTPUT*", console_output_node);
     s_evalhook = system_variable("*EVALHOOK*", NIL);
     s_applyhook = system_variable("*APPLYHOOK*", NIL);
     s_tracenable = system_variable("*TRACENABLE*", NIL);

@@ -79,8 +79,17 @@ static void open_transcript(const char* name) {
     }
 }
 
+// With no node left, a character queue as *STANDARD-OUTPUT* cannot take
+// even the prompt, and the loop would fail for ever before reading a line:
+// the console output takes over again (the null stream if it was closed).
+static void rescue_output_stream() {
+    if (free_list != NIL || !is_cons(symbol_value(s_standard_output))) return;
+    set_symbol_value(s_standard_output, file_stream(console_output_node) ? console_output_node : NIL);
+}
+
 // What every resumption of the top-level frame resets, silently.
 static void reset_after_unwinding() {
+    rescue_output_stream();
     set_symbol_value(s_evalhook, NIL);
     set_symbol_value(s_applyhook, NIL);
     break_level = 0;

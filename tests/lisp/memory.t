@@ -168,3 +168,20 @@ error: evaulation stack overflow
 STILL-RUNNING
 > 
 
+
+=== a character queue as output with no node left hands the console back
+--- skip-under-gc-stress
+--- input
+(setq q (cons nil nil))
+(alloc 0)
+(setq *standard-output* q)
+'after
+--- output
+> (setq q (cons nil nil))
+(NIL)
+> (alloc 0)
+2000
+> (setq *standard-output* q)
+> 'after
+error: insufficient node space
+> 
