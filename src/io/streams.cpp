@@ -5,9 +5,12 @@
 #include "io/streams.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,8 +20,9 @@
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
-FileStream console_in{nullptr, true, false, false};
-FileStream console_out{nullptr, false, true, false};
+FileStream console_in{-1, true, false, false, false, 0, 0, nullptr, {}};
+FileStream console_out{-1, false, true, false, false, 0, 0, nullptr, {}};
+static FileStream* open_files;  // chain through next_open
 Ref console_input_node;   // GC root
 Ref console_output_node;  // GC root
 
@@ -150,32 +154,85 @@ static bool find_name_ignoring_case(const char* name, char* out, size_t out_size
     return found;
 }
 
+FileStream* open_descriptor_stream(int fd, bool writing) {
+    FileStream* fs = static_cast<FileStream*>(std::malloc(sizeof(FileStream)));
+    if (!fs) {
+        close(fd);
+        return nullptr;
+    }
+    fs->fd = fd;
+    fs->console_input = fs->console_output = fs->at_end = false;
+    fs->writing = writing;
+    fs->length = fs->position = 0;
+    fs->next_open = open_files;
+    open_files = fs;
+    return fs;
+}
+
 FileStream* open_file_stream(const char* name, const char* mode) {
     char matched[4096];
     const char* path = name;
-    if (*name && !path_exists(name) && find_name_ignoring_case(name, matched, sizeof matched)) path = matched;
-    FILE* f = *name ? std::fopen(path, mode[0] == 'r' ? "rb" : "wb") : nullptr;
-    if (!f) return nullptr;
-    FileStream* fs = static_cast<FileStream*>(std::malloc(sizeof(FileStream)));
-    if (!fs) {
-        std::fclose(f);
-        return nullptr;
+    if (!*name) return nullptr;
+    if (!path_exists(name) && find_name_ignoring_case(name, matched, sizeof matched)) path = matched;
+    bool writing = mode[0] != 'r';
+    int fd = open(path, (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    return open_descriptor_stream(fd, writing);
+}
+
+// Writes a whole block, riding out interruptions and short writes; a file
+// that cannot take it (a full disk) loses the block, as a C library's
+// buffered stream would.
+static void write_block(int fd, const unsigned char* data, size_t n) {
+    while (n > 0) {
+        ssize_t done = write(fd, data, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return;
+        data += done;
+        n -= static_cast<size_t>(done);
     }
-    *fs = FileStream{f, false, false, false};
-    return fs;
+}
+
+static void flush_file(FileStream* fs) {
+    if (!fs->writing) return;
+    write_block(fs->fd, fs->buffer, fs->length);
+    fs->length = 0;
+}
+
+void flush_open_files() {
+    for (FileStream* fs = open_files; fs; fs = fs->next_open) flush_file(fs);
 }
 
 void close_file_stream(FileStream* fs) {
     if (fs->console_input || fs->console_output) return;  // the console stays
-    std::fclose(fs->file);
+    flush_file(fs);
+    for (FileStream** link = &open_files; *link; link = &(*link)->next_open)
+        if (*link == fs) {
+            *link = fs->next_open;
+            break;
+        }
+    close(fs->fd);
     std::free(fs);
 }
 
+// The next byte of the file, or -1 at its end.
+static int next_byte(FileStream* fs) {
+    if (fs->position == fs->length) {
+        ssize_t got;
+        do got = read(fs->fd, fs->buffer, FILE_BUFFER_SIZE);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) return EOF_CHAR;
+        fs->length = static_cast<size_t>(got);
+        fs->position = 0;
+    }
+    return fs->buffer[fs->position++];
+}
+
 int file_get_byte(FileStream* fs) {
-    if (fs->at_end || !fs->file) return EOF_CHAR;
+    if (fs->at_end || fs->fd < 0 || fs->writing) return EOF_CHAR;
     for (;;) {
-        int b = std::getc(fs->file);
-        if (b == EOF) {
+        int b = next_byte(fs);
+        if (b == EOF_CHAR) {
             fs->at_end = true;
             return EOF_CHAR;
         }
@@ -190,9 +247,10 @@ int file_get_byte(FileStream* fs) {
 }
 
 void file_put_char(FileStream* fs, int c) {
-    if (!fs->file) return;
-    if (c == '\n') std::putc(CARRIAGE_RETURN, fs->file);
-    std::putc(c & 0xFF, fs->file);
+    if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
+    if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file(fs);
+    if (c == '\n') fs->buffer[fs->length++] = CARRIAGE_RETURN;
+    fs->buffer[fs->length++] = static_cast<unsigned char>(c);
 }
 
 // ---- Gathering long texts -------------------------------------------------

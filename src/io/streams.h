@@ -11,13 +11,23 @@ constexpr int EOF_CHAR = -1;
 // Room of the shared scratch text: 100 characters and the NUL.
 constexpr int TEXT_BUFFER_SIZE = 101;
 
+// Bytes a file stream buffers between system calls.
+constexpr size_t FILE_BUFFER_SIZE = 4096;
+
 // A stream that a FILE node owns: a file opened by name or one of the two
-// console handles, told apart by identity.
+// console handles, told apart by identity. Files are buffered here rather
+// than by the C library, so that every open file can be flushed with plain
+// system calls even from a fatal-signal handler.
 struct FileStream {
-    FILE* file;          // null for the console handles
+    int fd;              // -1 for the console handles
     bool console_input;  // the standard input handle
     bool console_output; // the standard output handle
     bool at_end;         // a Ctrl-Z or the end of the file has been read
+    bool writing;        // opened for writing: the buffer holds output
+    size_t length;       // bytes in the buffer
+    size_t position;     // reading: the next byte of the buffer
+    FileStream* next_open;  // the chain of open files, newest first
+    unsigned char buffer[FILE_BUFFER_SIZE];
 };
 
 extern FileStream console_in;
@@ -59,7 +69,12 @@ bool gather_empty(const TextGatherer* g);
 // Opens a file by name with the text-mode byte rules ("r" or "w"); null when
 // it cannot be opened. Closes one.
 FileStream* open_file_stream(const char* name, const char* mode);
+// A stream over an open descriptor, which it owns from now on.
+FileStream* open_descriptor_stream(int fd, bool writing);
 void close_file_stream(FileStream* fs);
+// Writes what every open file holds in its buffer. Uses only system calls,
+// so a fatal-signal handler may call it; the program's end calls it too.
+void flush_open_files();
 // Byte-level file access with the text-mode rules.
 int file_get_byte(FileStream* fs);
 void file_put_char(FileStream* fs, int c);

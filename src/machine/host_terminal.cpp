@@ -18,6 +18,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "io/streams.h"
+
 namespace {
 
 constexpr int INPUT_FD = 0;
@@ -160,8 +162,10 @@ void write_or_end(const char* data, size_t n) {
     if (output_lost || write_all(data, n))
         return;
     output_lost = true;
-    if (!exiting)
+    if (!exiting) {
+        flush_open_files();  // the files keep everything written to them
         exit(EXIT_SUCCESS);  // the exit handler puts the terminal back
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -173,6 +177,7 @@ void on_fatal_signal(int sig, siginfo_t* info, void*) {
     if (output_len > 0 && !output_lost)
         write_all(output, output_len);
     output_len = 0;
+    flush_open_files();
     if (display_leave) display_leave();
     leave_raw_mode();
     sigaction(sig, &previous_actions[sig], nullptr);

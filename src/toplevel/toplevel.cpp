@@ -160,6 +160,7 @@ void wrap_up_with(int status) {
         close_file_stream(transcript_file);
         transcript_file = nullptr;
     }
+    flush_open_files();
     console_finish();
     std::exit(status);
 }

@@ -27,6 +27,9 @@ struct FakeHost {
     size_t size;
     size_t next;
     long polls_left;
+    long polls_done;
+    int planned_key;    // a key that poll number `planned_at` finds, or 0
+    long planned_at;
     bool after_return;  // a line feed right after a carriage return is dropped
     int pending_scan;   // the second code of a key whose 0 was handed out
     bool echo;  // copy the screen to standard error (replaying by hand)
@@ -40,8 +43,15 @@ void fake_host_begin(const unsigned char* input, size_t size, long poll_budget) 
     host.size = size;
     host.next = 0;
     host.polls_left = poll_budget;
+    host.polls_done = 0;
+    host.planned_key = NO_KEY;
     host.after_return = false;
     host.pending_scan = NO_SCAN;
+}
+
+void fake_host_plan_key(int key, long at) {
+    host.planned_key = key;
+    host.planned_at = at;
 }
 
 void fake_host_set_echo(bool on) { host.echo = on; }
@@ -102,7 +112,9 @@ int read_key() {
 
 int poll_key() {
     if (host.polls_left <= 0) return NO_KEY;
-    return --host.polls_left == 0 ? KEY_CTRL_C : NO_KEY;
+    if (--host.polls_left == 0) return KEY_CTRL_C;
+    if (++host.polls_done == host.planned_at) return host.planned_key;
+    return NO_KEY;
 }
 
 void write_console_char(int c) { host_put(static_cast<char>(c & 0xFF)); }

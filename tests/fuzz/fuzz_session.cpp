@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "core/store.h"
 #include "core/symbols.h"
@@ -24,9 +27,19 @@
 namespace {
 
 // Break-key polls one input may use (one every 100 evaluations and one per
-// character written to the console): enough for any real program among the
-// seeds, small enough that an endless loop costs well under a second.
-constexpr long POLL_BUDGET = 20000;
+// character written to the console): enough for the programs among the
+// seeds, small enough that an endless loop costs well under a second. A
+// build that collects at every allocation gets far fewer.
+#ifdef QUIRN_GC_STRESS
+constexpr long POLL_BUDGET = 200;
+#else
+constexpr long POLL_BUDGET = 5000;
+#endif
+// The break keys an input may have pressed, and the spacing of the polls
+// its second byte can choose.
+constexpr unsigned char KEY_CTRL_B = 2;
+constexpr unsigned char KEY_CTRL_C = 3;
+constexpr long PLANNED_POLL_STEP = 3;
 // Most node segments one EXPAND may add, so that one call cannot claim
 // gigabytes of the arena.
 constexpr int MAX_EXPAND = 16;
@@ -37,13 +50,18 @@ const char SAMPLE_FILE[] =
     "'quoted `(back ,x ,@y) #(1 2) |odd sym| 1.0\n"
     "last line without newline";
 
-// The state after start-up, a GC root through the EvalStack.
+// The state after start-up. All of it is held by the value of a symbol
+// that no input can name (its name is in lower case, which the reader never
+// makes), so the EvalStack holds exactly what it holds under the real top
+// level and an input meets the same stack limits as in quirn.
 struct Snapshot {
-    Ref obarray;     // the symbol table's ARRAY
-    Ref buckets;     // a copy of its buckets
-    Ref readtable;   // the read table's ARRAY
+    Ref holder;        // the symbol whose value is `held`
+    Ref held;          // (obarray buckets readtable read-entries . symbols)
+    Ref obarray;       // the symbol table's ARRAY
+    Ref buckets;       // a copy of its buckets
+    Ref readtable;     // the read table's ARRAY
     Ref read_entries;  // a copy of its entries
-    Ref symbols;     // list of (symbol value . plist), every entered symbol
+    Ref symbols;       // list of (symbol value . plist), every entered symbol
     int16_t nodes_per_segment;
 };
 Snapshot snap;
@@ -55,15 +73,14 @@ Ref open_stand_in(Ref args, bool for_input) {
     next_arg(&args);
     check_no_more_args(args);
     Ref file = make_stream(nullptr);
-    FILE* f = for_input ? fmemopen(const_cast<char*>(SAMPLE_FILE), sizeof SAMPLE_FILE - 1, "rb")
-                        : std::fopen("/dev/null", "wb");
-    if (!f) return NIL;
-    FileStream* fs = static_cast<FileStream*>(std::malloc(sizeof(FileStream)));
-    if (!fs) {
-        std::fclose(f);
+    int fd = for_input ? memfd_create("sample", 0) : open("/dev/null", O_WRONLY);
+    if (fd < 0) return NIL;
+    if (for_input && (write(fd, SAMPLE_FILE, sizeof SAMPLE_FILE - 1) < 0 || lseek(fd, 0, SEEK_SET) != 0)) {
+        close(fd);
         return NIL;
     }
-    *fs = FileStream{f, false, false, false};
+    FileStream* fs = open_descriptor_stream(fd, !for_input);
+    if (!fs) return NIL;
     attach_file_stream(file, fs);
     return file;
 }
@@ -101,25 +118,31 @@ void restore_vector(Ref v, Ref copy) {
     for (unsigned i = 0; i < vector_size(copy); ++i) vector_set(v, i, vector_ref(copy, i));
 }
 
-// Records every entered symbol's value and property list. The entries are
-// consed onto snap.symbols, which is protected, so each step is safe.
+// Records every entered symbol's value and property list.
 void take_snapshot() {
-    snap.obarray = symbol_value(s_obarray);
-    snap.buckets = copy_vector(snap.obarray);
-    snap.readtable = symbol_value(s_readtable);
-    snap.read_entries = copy_vector(snap.readtable);
-    snap.nodes_per_segment = store.nodes_per_segment;
     Ref** saved = evstack_save();
-    Ref entry;
-    PROTECT1(entry);
+    Ref entry, list;
+    PROTECT2(entry, list);
+    snap.holder = intern_static("fuzz snapshot");
+    snap.obarray = symbol_value(s_obarray);
+    snap.readtable = symbol_value(s_readtable);
+    snap.nodes_per_segment = store.nodes_per_segment;
+    // Each part is linked into `list` before the next allocation; the
+    // entries go in front of the four arrays.
+    list = make_cons(snap.obarray, make_cons(snap.readtable, NIL));
+    entry = snap.buckets = copy_vector(snap.obarray);
+    list = make_cons(entry, list);
+    entry = snap.read_entries = copy_vector(snap.readtable);
+    list = make_cons(entry, list);
     for (unsigned b = 0; b < vector_size(snap.buckets); ++b) {
         for (Ref p = vector_ref(snap.buckets, b); is_cons(p); p = cdr(p)) {
-            Ref sym = car(p);
-            entry = make_cons(symbol_value(sym), symbol_plist(sym));
-            entry = make_cons(sym, entry);
-            snap.symbols = make_cons(entry, snap.symbols);
+            entry = make_cons(symbol_value(car(p)), symbol_plist(car(p)));
+            entry = make_cons(car(p), entry);
+            list = make_cons(entry, list);
         }
     }
+    snap.held = snap.symbols = list;
+    set_symbol_value(snap.holder, list);
     evstack_restore(saved);
 }
 
@@ -127,17 +150,30 @@ void restore_snapshot() {
     set_symbol_value(s_obarray, snap.obarray);
     restore_vector(snap.obarray, snap.buckets);
     restore_vector(snap.readtable, snap.read_entries);
-    for (Ref p = snap.symbols; is_cons(p); p = cdr(p)) {
+    for (Ref p = snap.symbols; is_cons(p) && is_cons(car(p)); p = cdr(p)) {
         Ref sym = car(car(p));
         set_symbol_value(sym, car(cdr(car(p))));
         set_symbol_plist(sym, cdr(cdr(car(p))));
     }
+    set_symbol_value(snap.holder, snap.held);
     store.nodes_per_segment = snap.nodes_per_segment;
     environment = NIL;
     break_level = 0;
     prompt_pending = true;
     read_depth = 0;
     set_file_saved_char(symbol_value(s_standard_input), 0);
+}
+
+// An input that starts with Ctrl-B or Ctrl-C has that key pressed during
+// the break-key poll that its second byte chooses; the rest is typed.
+void begin_input(const unsigned char* data, size_t size) {
+    bool planned = size >= 2 && (data[0] == KEY_CTRL_B || data[0] == KEY_CTRL_C);
+    if (!planned) {
+        fake_host_begin(data, size, POLL_BUDGET);
+        return;
+    }
+    fake_host_begin(data + 2, size - 2, POLL_BUDGET);
+    fake_host_plan_key(data[0], 1 + data[1] * PLANNED_POLL_STEP);
 }
 
 }  // namespace
@@ -156,18 +192,14 @@ void fuzz_session_start() {
     }
     init_interpreter();
     replace_host_builtins();
-    pop_context(&startup);
-    // The snapshot's references stay at the bottom of the EvalStack for
-    // the life of the process; every later frame saves a top above them.
-    PROTECT4(snap.obarray, snap.buckets, snap.readtable, snap.read_entries);
-    PROTECT1(snap.symbols);
     take_snapshot();
+    pop_context(&startup);
 }
 
 void fuzz_session_run(const unsigned char* data, size_t size) {
     fuzz_session_start();
     restore_snapshot();
-    fake_host_begin(data, size, POLL_BUDGET);
+    begin_input(data, size);
     Ref** saved = evstack_save();
     static Ref expr;  // static: read again after a resumption
     PROTECT1(expr);

@@ -10,5 +10,7 @@
 
 // Brings the interpreter up; once per process.
 void fuzz_session_start();
-// Runs one input to its end (or to the end of its evaluation budget).
+// Runs one input to its end (or to the end of its evaluation budget). An
+// input whose first byte is Ctrl-B or Ctrl-C has that key pressed during
+// the break-key poll its second byte chooses; the rest is what is typed.
 void fuzz_session_run(const unsigned char* data, size_t size);

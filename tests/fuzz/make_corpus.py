@@ -2,8 +2,10 @@
 """Makes the fuzzer's seed corpus and dictionary from the transcript tests.
 
 Every `--- input` section of tests/lisp/*.t becomes one seed file, and so
-does every `--- file` section (source files the cases load). The
-dictionary holds the names of the built-ins and the reader's special
+does every `--- file` section (source files the cases load); each seed also
+comes in a second form that has a break key (Ctrl-B or Ctrl-C) pressed
+during one of its break-key polls (the fuzzing session reads a leading
+Ctrl-B or Ctrl-C and the byte after it that way). The dictionary holds the names of the built-ins and the reader's special
 tokens, so that mutations can splice whole names in.
 
     make_corpus.py CORPUS_DIR DICT_FILE
@@ -44,6 +46,18 @@ def builtin_names():
         return re.findall(r'\{"([^"]+)"', f.read())
 
 
+# The keys a seed's second form has pressed: Ctrl-B (a break loop opens
+# where the computation is) and Ctrl-C (back to the top level from there).
+BREAK_KEYS = (2, 3)
+
+
+def write_seed(corpus, data):
+    digest = hashlib.sha1(data).hexdigest()[:16]
+    with open(os.path.join(corpus, "seed-" + digest), "wb") as f:
+        f.write(data)
+    return 1
+
+
 def write_seeds(corpus, transcripts):
     os.makedirs(corpus, exist_ok=True)
     count = 0
@@ -58,10 +72,9 @@ def write_seeds(corpus, transcripts):
                 data = transcripts.section_bytes(section)
                 if not data:
                     continue
-                digest = hashlib.sha1(data).hexdigest()[:16]
-                with open(os.path.join(corpus, "seed-" + digest), "wb") as f:
-                    f.write(data)
-                count += 1
+                count += write_seed(corpus, data)
+                key = BREAK_KEYS[count % len(BREAK_KEYS)]
+                count += write_seed(corpus, bytes([key, count % 64]) + data)
     return count
 
 

@@ -1,7 +1,10 @@
 // Replays saved fuzzing inputs without the fuzzer: each argument is a file
-// of one input, run in the same session the fuzzer uses. A crash or a
-// sanitizer report ends the run; otherwise it prints one line per input.
-// With QUIRN_FUZZ_ECHO set, the console dialogue goes to standard error.
+// of one input, run in the same session the fuzzer uses. A crash, a
+// sanitizer report or an input that runs past its time limit ends the run;
+// otherwise it prints one line per input. With QUIRN_FUZZ_ECHO set, the
+// console dialogue goes to standard error.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +14,9 @@ namespace {
 
 // The largest input replayed; the fuzzer's own inputs are far smaller.
 constexpr size_t MAX_INPUT = 1 << 20;
+// Longest time one input may take (even a sanitizer build needs a few
+// seconds at most); past it the alarm ends the run.
+constexpr unsigned INPUT_SECONDS = 120;
 unsigned char input[MAX_INPUT];
 
 bool replay_file(const char* path) {
@@ -21,7 +27,9 @@ bool replay_file(const char* path) {
     }
     size_t size = std::fread(input, 1, MAX_INPUT, f);
     std::fclose(f);
+    alarm(INPUT_SECONDS);
     fuzz_session_run(input, size);
+    alarm(0);
     std::printf("replayed %s (%zu bytes)\n", path, size);
     return true;
 }
