@@ -4,7 +4,10 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all run runpc test test-asan test-gc-stress ci bench deps clean
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS  ?= 4
+
+.PHONY: all run runpc test test-asan test-gc-stress ci bench fuzz fuzz-smoke deps clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -28,11 +31,24 @@ test-asan:
 test-gc-stress:
 	$(MAKE) test BUILD=build-gc-stress CMAKE_ARGS="-DQUIRN_GC_STRESS=ON"
 
-# What CI runs: warnings as errors, then the three configurations.
+# What CI runs: warnings as errors, the three configurations, a fuzzing smoke.
 ci:
 	$(MAKE) test CMAKE_ARGS="-DQUIRN_WERROR=ON"
 	$(MAKE) test-asan
 	$(MAKE) test-gc-stress
+	$(MAKE) fuzz-smoke
+
+# Fuzzes the reader and evaluator for FUZZ_SECONDS with FUZZ_JOBS processes
+# (libFuzzer, clang, address and undefined-behaviour sanitizers).
+fuzz:
+	scripts/install-deps.sh fuzz
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DCMAKE_CXX_COMPILER=clang++-14 -DQUIRN_FUZZ=ON
+	cmake --build build-fuzz --target quirn_fuzz -j $(JOBS)
+	tests/fuzz/run_fuzz.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=45 FUZZ_JOBS=2
 
 bench: all
 	bench/run.sh
@@ -41,4 +57,4 @@ deps:
 	scripts/install-deps.sh
 
 clean:
-	rm -rf build build-asan build-gc-stress
+	rm -rf build build-asan build-gc-stress build-fuzz

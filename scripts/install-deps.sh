@@ -1,9 +1,12 @@
 #!/bin/sh
 # Installs, from Debian's archive, whatever this machine lacks to build and
-# test QUIRN. Does nothing when everything is present.
+# test QUIRN; with the argument "fuzz", also what fuzzing needs. Does
+# nothing when everything is present.
 set -e
+packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data"
+[ "${1:-}" = fuzz ] && packages="$packages clang-14 libclang-rt-14-dev"
 needed=""
-for pkg in cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data; do
+for pkg in $packages; do
   dpkg -s "$pkg" >/dev/null 2>&1 || needed="$needed $pkg"
 done
 [ -z "$needed" ] && exit 0

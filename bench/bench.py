@@ -1,0 +1,443 @@
+#!/usr/bin/env python3
+"""Benchmark runner: times each program of bench/ in quirn and its
+translation for each peer interpreter (bench/peers/<peer>/), checks that
+every run prints the expected result, and writes a table of median times,
+quirn/peer ratios, geometric means and peak memory (bench/results.md).
+
+Each program is first run once under GNU time with a timeout: that run
+checks the output and gives the peak memory (maximum resident set size).
+A program that passed is then timed with hyperfine (warm-up runs, then
+measured runs); the median of the measured runs is reported. A check run
+that takes longer than --slow seconds is not repeated: its own time is
+reported and marked. Start-up is measured separately: quirn on an empty
+standard input, each peer on an empty program.
+
+Started by bench/run.sh, which installs what is missing first."""
+
+import argparse
+import datetime
+import json
+import math
+import os
+import platform
+import re
+import shlex
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
+ROOT_DIR = os.path.dirname(BENCH_DIR)
+
+# The programs in run order, each with the result it must print last
+# (compared after upper-casing and collapsing white space, so the peers'
+# letter case and line breaking do not matter).
+PROGRAMS = [
+    ("fib", "196418"),
+    ("tak", "9"),
+    ("ctak", "8"),
+    ("prog_loop", "1000000"),
+    ("lists", "7500000"),
+    ("mapcar_assoc", "99900000"),
+    ("deriv", "(430000 (+ (* (* 3 X X) (+ (/ 0 3) (/ 1 X) (/ 1 X)))"
+              " (* (* A X X) (+ (/ 0 A) (/ 1 X) (/ 1 X)))"
+              " (* (* B X) (+ (/ 0 B) (/ 1 X))) 0))"),
+    ("proplists", "(127500 896500 7)"),
+    ("strings", '(8893 1691239 " 0002 9991 8")'),
+    ("sends", "(200000 400000 2)"),
+    ("gc_live", "(2147450880 1000000)"),
+    ("console_output", "1000000"),
+]
+EXPECTED = dict(PROGRAMS)
+
+# console_output must also have written its million characters.
+MIN_OUTPUT_BYTES = {"console_output": 1000000}
+
+STARTUP = "startup"
+
+# How each system runs a program file; "{}" stands for the file. quirn's
+# programs are bench/<name>.lsp, a peer's bench/peers/<peer>/<name>.<ext>.
+PEERS = {
+    "picolisp": ("l", ["picolisp", "/usr/lib/picolisp/lib.l", "{}", "-bye"]),
+    "newlisp": ("lsp", ["newlisp", "{}"]),
+    "clisp": ("lisp", ["clisp", "-q", "-norc", "{}"]),
+    "guile": ("scm", ["guile", "--no-auto-compile", "-s", "{}"]),
+    "tinyscheme": ("scm", ["tinyscheme", "{}"]),
+}
+PEER_ORDER = ["picolisp", "newlisp", "clisp", "guile", "tinyscheme"]
+
+# What a reader of the table should know about each peer's translations
+# (each translation's first lines say more).
+PEER_NOTES = {
+    "picolisp": "; strings cannot be indexed, so the string program walks"
+                " the list of characters CHOP makes; LOOP stands for PROG"
+                " and GO.",
+    "newlisp": "; no property lists (a symbol's value holds them) and no"
+               " dotted pairs; FOOP objects, whose subclass gets copies of"
+               " the methods; DO-WHILE stands for PROG and GO.",
+    "clisp": "; the interpreter (source loaded, nothing compiled); sends"
+             " use CLOS generic functions, whose interpreted methods are"
+             " slow to call.",
+    "guile": "; the interpreter (no auto-compilation); CATCH and THROW,"
+             " symbol properties and GOOPS.",
+    "tinyscheme": "; its heap is fixed at about 50,000 cells (\"No memory!\" for"
+                  " the large lists); its STRING-REF and VECTOR-REF refuse"
+                  " every index, so the checksum reads a string port and"
+                  " objects are lists; ASSQ and ASSV are Scheme code in"
+                  " its init.scm; CALL/CC for CATCH and THROW; named LET"
+                  " instead of DO, whose macro leaks a symbol each time"
+                  " it expands.",
+}
+PEER_PACKAGES = {"picolisp": "picolisp", "newlisp": "newlisp",
+                 "clisp": "clisp", "guile": "guile-3.0",
+                 "tinyscheme": "tinyscheme"}
+
+# Lines of quirn's own dialogue around a program's output.
+QUIRN_NOISE = re.compile(r"^(QUIRN version .*|; loading .*|> ?)$")
+
+
+def parse_options():
+    parser = argparse.ArgumentParser(
+        prog="bench/run.sh",
+        description="Time the benchmark programs in quirn and the peers.")
+    parser.add_argument("-p", "--programs",
+                        help="comma-separated programs (default: all, and"
+                             " start-up); 'startup' names the start-up run")
+    parser.add_argument("-e", "--peers",
+                        help="comma-separated peers (default: all);"
+                             " 'none' for quirn alone")
+    parser.add_argument("-r", "--runs", type=int, default=5,
+                        help="measured runs per program (default 5)")
+    parser.add_argument("-w", "--warmup", type=int, default=1,
+                        help="warm-up runs per program (default 1)")
+    parser.add_argument("-q", "--quirn",
+                        default=os.path.join(ROOT_DIR, "build", "quirn"),
+                        help="the quirn program (default build/quirn)")
+    parser.add_argument("-o", "--output",
+                        default=os.path.join(BENCH_DIR, "results.md"),
+                        help="where to write the table (default"
+                             " bench/results.md)")
+    parser.add_argument("-t", "--timeout", type=float, default=120,
+                        help="seconds after which a check run is stopped"
+                             " (default 120)")
+    parser.add_argument("--slow", type=float, default=30,
+                        help="a check run longer than this many seconds is"
+                             " not repeated (default 30)")
+    parser.add_argument("--json-dir",
+                        help="keep hyperfine's JSON exports in this folder")
+    parser.add_argument("--no-install", action="store_true",
+                        help="do not install missing packages (run.sh)")
+    parser.add_argument("--list", action="store_true",
+                        help="list the programs and peers, then stop")
+    options = parser.parse_args()
+    options.quirn = os.path.abspath(options.quirn)
+    options.program_list = pick(options.programs,
+                                [name for name, _ in PROGRAMS] + [STARTUP],
+                                "program")
+    if options.peers == "none":
+        options.peer_list = []
+    else:
+        options.peer_list = pick(options.peers, PEER_ORDER, "peer")
+    if options.runs < 1 or options.warmup < 0:
+        parser.error("--runs must be at least 1, --warmup at least 0")
+    return options
+
+
+def pick(text, known, what):
+    """The names of a comma-separated option, in the known order."""
+    if not text:
+        return list(known)
+    wanted = [name.strip() for name in text.split(",") if name.strip()]
+    for name in wanted:
+        if name not in known:
+            sys.exit(f"unknown {what} {name!r}; known: {', '.join(known)}")
+    return [name for name in known if name in wanted]
+
+
+def command_for(system, program, quirn):
+    """The argument list that runs program in system, or None when the
+    program has no translation for that system."""
+    if system == "quirn":
+        if program == STARTUP:
+            return [quirn]
+        return [quirn, program + ".lsp"]
+    ext, template = PEERS[system]
+    path = os.path.join("peers", system, f"{program}.{ext}")
+    if not os.path.exists(os.path.join(BENCH_DIR, path)):
+        return None
+    return [path if part == "{}" else part for part in template]
+
+
+def normalise(text):
+    return " ".join(text.upper().split())
+
+
+def program_result(system, output):
+    """The program's output without quirn's banner, loading line and
+    prompt, normalised."""
+    if system == "quirn":
+        lines = [line for line in output.splitlines()
+                 if not QUIRN_NOISE.match(line)]
+        output = "\n".join(lines)
+    return normalise(output)
+
+
+def verdict(system, program, output, stdout_bytes):
+    """None when the output is right, else a short description of it."""
+    if program == STARTUP:
+        return None
+    result = program_result(system, output)
+    expected = normalise(EXPECTED[program])
+    if result != expected and not result.endswith(" " + expected):
+        return "wrong: " + (result[-40:] if result else "no output")
+    if stdout_bytes < MIN_OUTPUT_BYTES.get(program, 0):
+        return f"wrong: only {stdout_bytes} bytes written"
+    return None
+
+
+def check_run(command, options, system, program, scratch):
+    """Run the command once under GNU time. Returns (problem, seconds,
+    peak KB); problem is None when the run printed the right result."""
+    rss_file = os.path.join(scratch, "rss")
+    started = time.monotonic()
+    run = subprocess.Popen(
+        ["/usr/bin/time", "-f", "%M", "-o", rss_file] + command,
+        cwd=BENCH_DIR, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE)
+    try:
+        stdout, stderr = run.communicate(timeout=options.timeout)
+    except subprocess.TimeoutExpired:
+        stop_program_under(run)
+        return f"timeout after {options.timeout:g} s", None, None
+    seconds = time.monotonic() - started
+    peak_kb = read_peak_kb(rss_file)
+    output = stdout.decode("latin-1")
+    errors = stderr.decode("latin-1").strip()
+    if run.returncode != 0 or peak_kb is None:
+        last = (output + errors).strip()
+        last = last.splitlines()[-1] if last else ""
+        return f"failed (exit {run.returncode}): {last[:40]}", None, None
+    problem = verdict(system, program, output, len(stdout))
+    if problem and errors:
+        problem = "failed: " + errors.splitlines()[-1][:40]
+    return problem, seconds, peak_kb
+
+
+def stop_program_under(run):
+    """Kill the program that GNU time runs, so that GNU time reaps it and
+    ends; GNU time itself only if it has no child left."""
+    try:
+        with open(f"/proc/{run.pid}/task/{run.pid}/children") as f:
+            children = [int(pid) for pid in f.read().split()]
+    except OSError:
+        children = []
+    for pid in children:
+        os.kill(pid, signal.SIGKILL)
+    if not children:
+        run.kill()
+    run.communicate()
+
+
+def read_peak_kb(path):
+    try:
+        with open(path) as f:
+            lines = f.read().split()
+        return int(lines[-1])
+    except (OSError, ValueError, IndexError):
+        return None
+
+
+def timed_runs(command, options, label, json_dir):
+    """Median wall time in seconds over hyperfine's measured runs."""
+    export = os.path.join(json_dir, label + ".json")
+    subprocess.run(
+        ["hyperfine", "-N", "--style", "none",
+         "--warmup", str(options.warmup), "--runs", str(options.runs),
+         "--export-json", export, "--command-name", label,
+         shlex.join(command)],
+        cwd=BENCH_DIR, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        stderr=subprocess.PIPE, check=True)
+    with open(export) as f:
+        return json.load(f)["results"][0]["median"]
+
+
+class Cell:
+    """One program in one system: a median time and peak memory, or the
+    reason there are none."""
+
+    def __init__(self, seconds=None, peak_kb=None, note=None, once=False):
+        self.seconds = seconds
+        self.peak_kb = peak_kb
+        self.note = note
+        self.once = once
+
+
+def measure(system, program, options, scratch, json_dir):
+    command = command_for(system, program, options.quirn)
+    if command is None:
+        return Cell(note="no translation")
+    problem, seconds, peak_kb = check_run(command, options, system, program,
+                                          scratch)
+    if problem:
+        return Cell(note=problem)
+    if seconds > options.slow:
+        return Cell(seconds, peak_kb, once=True)
+    try:
+        median = timed_runs(command, options, f"{program}-{system}",
+                            json_dir)
+    except subprocess.CalledProcessError:
+        return Cell(note="failed under hyperfine")
+    return Cell(median, peak_kb)
+
+
+def format_ms(seconds):
+    ms = seconds * 1000
+    return f"{ms:.1f}" if ms < 100 else f"{ms:,.0f}"
+
+
+def time_text(cell, quirn_cell):
+    if cell.seconds is None:
+        return cell.note
+    text = format_ms(cell.seconds) + ("*" if cell.once else "")
+    if quirn_cell is not None and quirn_cell.seconds is not None:
+        text += f" ({format_ratio(quirn_cell.seconds / cell.seconds)})"
+    return text
+
+
+def format_ratio(ratio):
+    return f"{ratio:.2f}x" if ratio >= 0.1 else f"{ratio:.2g}x"
+
+
+def memory_text(cell):
+    if cell.peak_kb is None:
+        return "-"
+    return f"{cell.peak_kb / 1024:.1f}"
+
+
+def geometric_mean_text(cells, programs, peer):
+    ratios = [cells[p, "quirn"].seconds / cells[p, peer].seconds
+              for p in programs
+              if cells[p, "quirn"].seconds and cells[p, peer].seconds]
+    if not ratios:
+        return "-"
+    mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
+    text = format_ratio(mean)
+    if len(ratios) < len(programs):
+        text += f" (of {len(ratios)})"
+    return text
+
+
+def table(header, rows):
+    lines = ["| " + " | ".join(header) + " |",
+             "|" + "|".join(["---"] + ["---:"] * (len(header) - 1)) + "|"]
+    lines += ["| " + " | ".join(row) + " |" for row in rows]
+    return "\n".join(lines)
+
+
+def machine_text():
+    cpu = platform.processor() or "unknown CPU"
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return f"{cpu}, {os.cpu_count()} CPUs, Linux {platform.release()}"
+
+
+def package_version(package):
+    done = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", package],
+                          capture_output=True, text=True)
+    return done.stdout.strip() if done.returncode == 0 else "not installed"
+
+
+def report(cells, options, systems):
+    programs = [p for p in options.program_list if p != STARTUP]
+    peers = [s for s in systems if s != "quirn"]
+    header = ["program"] + systems
+    parts = [
+        "# Benchmark results",
+        "",
+        f"{datetime.datetime.now():%Y-%m-%d %H:%M}, {machine_text()}.",
+        f"quirn: `{os.path.relpath(options.quirn, ROOT_DIR)}`. "
+        + ", ".join(f"{p} {package_version(PEER_PACKAGES[p])}"
+                    for p in peers) + ".",
+        "",
+        f"Whole-process wall time, median of {options.runs} runs after "
+        f"{options.warmup} warm-up run(s) (hyperfine), in milliseconds. "
+        "In brackets the ratio quirn/peer: above 1 quirn is slower. "
+        f"A * marks a program whose check run took over {options.slow:g} s "
+        "and was timed from that one run. Every time comes from a run whose "
+        "output was checked.",
+    ]
+    if programs:
+        rows = [[p] + [time_text(cells[p, s],
+                                 None if s == "quirn" else cells[p, "quirn"])
+                       for s in systems]
+                for p in programs]
+        if peers:
+            rows.append(["geometric mean quirn/peer", ""]
+                        + [geometric_mean_text(cells, programs, s)
+                           for s in peers])
+        parts += ["", "## Time (ms)", "", table(header, rows)]
+    if STARTUP in options.program_list:
+        parts += ["", "## Start-up (ms)", "",
+                  "quirn on an empty standard input; each peer on an empty "
+                  "program.", "",
+                  table(["", *systems],
+                        [["start-up"] + [time_text(
+                            cells[STARTUP, s],
+                            None if s == "quirn" else cells[STARTUP, "quirn"])
+                            for s in systems]])]
+    if programs:
+        rows = [[p] + [memory_text(cells[p, s]) for s in systems]
+                for p in options.program_list]
+        parts += ["", "## Peak memory (MB, maximum resident set size)", "",
+                  table(header, rows)]
+    if peers:
+        parts += ["", "## How the peers run", ""]
+        parts += [f"- {p}: `{' '.join(PEERS[p][1]).replace('{}', 'FILE')}`"
+                  f"{PEER_NOTES[p]}" for p in peers]
+    return "\n".join(parts) + "\n"
+
+
+def main():
+    options = parse_options()
+    if options.list:
+        print("programs:", ", ".join([n for n, _ in PROGRAMS] + [STARTUP]))
+        print("peers:", ", ".join(PEER_ORDER))
+        return
+    if not os.access(options.quirn, os.X_OK):
+        sys.exit(f"no quirn program at {options.quirn}; build it first"
+                 " (make)")
+    systems = ["quirn"]
+    for peer in options.peer_list:
+        if shutil.which(PEERS[peer][1][0]):
+            systems.append(peer)
+        else:
+            print(f"{peer} is not installed; left out", file=sys.stderr)
+    cells = {}
+    with tempfile.TemporaryDirectory() as scratch:
+        json_dir = options.json_dir or scratch
+        os.makedirs(json_dir, exist_ok=True)
+        for program in options.program_list:
+            for system in systems:
+                print(f"{program:>15} {system:<11}", end=" ",
+                      file=sys.stderr, flush=True)
+                cell = measure(system, program, options, scratch, json_dir)
+                cells[program, system] = cell
+                print(time_text(cell, None), file=sys.stderr, flush=True)
+    text = report(cells, options, systems)
+    with open(options.output, "w") as f:
+        f.write(text)
+    print(text)
+    print(f"written to {os.path.abspath(options.output)}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,9 @@
+;; Takeuchi's function. Prints 9.
+(defun tak (x y z)
+  (if (not (< y x))
+      z
+      (tak (tak (1- x) y z)
+           (tak (1- y) z x)
+           (tak (1- z) x y))))
+
+(print (tak 24 16 8))

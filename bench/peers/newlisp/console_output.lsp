@@ -1,0 +1,10 @@
+; Console output: ten thousand lines of 99 characters and a newline.
+; Prints the count of characters written, 1000000.
+(setq line "The quick brown fox jumps over the lazy dog; the five boxing wizards jump quickly. 0123456789 abcde")
+
+(dotimes (i 10000)
+  (print line)
+  (println))
+
+(println (* 10000 (+ 1 (length line))))
+(exit)

@@ -1,0 +1,2 @@
+; An empty program: the run measures start-up and exit.
+(exit)

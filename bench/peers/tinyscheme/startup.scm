@@ -1,0 +1,1 @@
+;; An empty program: the run measures start-up and exit.

@@ -1,0 +1,10 @@
+;; Takeuchi's function. Prints 9.
+(define (tak x y z)
+  (if (not (< y x))
+      z
+      (tak (tak (- x 1) y z)
+           (tak (- y 1) z x)
+           (tak (- z 1) x y))))
+
+(write (tak 24 16 8))
+(newline)
