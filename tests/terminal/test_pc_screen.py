@@ -17,6 +17,7 @@ from harness import WAIT_SECONDS, check, run_cases, spawn
 
 ROWS, COLUMNS = 24, 80
 F1 = "\x1bOP"
+LEFT_ARROW = "\x1b[D"
 UPPER_HALF_BLOCK = "\u2580"
 CONTROL = re.compile(r"\x1b\[([0-9;?]*)([a-zA-Z])|([^\x1b])", re.S)
 
@@ -106,6 +107,21 @@ def test_dialogue_on_the_screen(opts, folder):
     check(session.exitstatus == 0, "exit status %r after Ctrl-Z" % session.exitstatus)
 
 
+def test_arrow_key_at_the_input_line(opts, folder):
+    # An extended key throws the typed text away and reaches the reader as
+    # 128 + its scan code: the left arrow (scan 75) is 203.
+    session, terminal = start_quirnpc(opts, folder)
+    session.send("(list 1")
+    session.send(LEFT_ARROW)
+    wait_until(session, terminal, lambda: any(
+        terminal.line(r) == "error: illegal character - 203" for r in range(ROWS)),
+        "the illegal character report")
+    session.send("\x1a")
+    session.expect(pexpect.EOF)
+    session.close()
+    check(session.exitstatus == 0, "exit status %r after Ctrl-Z" % session.exitstatus)
+
+
 def test_terminal_modes_kept(opts, folder):
     shell = spawn("/bin/sh", cwd=folder)
     shell.expect_exact("sh$ ")
@@ -123,5 +139,6 @@ def test_terminal_modes_kept(opts, folder):
 if __name__ == "__main__":
     sys.exit(run_cases([
         test_dialogue_on_the_screen,
+        test_arrow_key_at_the_input_line,
         test_terminal_modes_kept,
     ]))
