@@ -262,19 +262,19 @@ static Ref enter_loop_frame(Ref sym) {
 }
 
 // Unless a RETURN ended the loop: the variable gets its final value and the
-// optional result form left in the specification gives the result.
-static Ref loop_result(Ref sym, Ref final_value, Ref spec) {
+// optional result form left in the loop head gives the result.
+static Ref loop_result(Ref sym, Ref final_value, Ref head) {
     set_value(sym, final_value);
-    return is_cons(spec) ? evaluate(car(spec)) : NIL;
+    return is_cons(head) ? evaluate(car(head)) : NIL;
 }
 
 Ref bi_dolist(Ref args) {
-    Ref spec = next_arg_of_type(CONS, &args);
-    Ref sym = next_arg_of_type(SYMBOL, &spec);
+    Ref head = next_arg_of_type(CONS, &args);
+    Ref sym = next_arg_of_type(SYMBOL, &head);
     Ref** saved = evstack_save();
     Ref cell;  // the rest of the list, held even if the body cuts it off
     PROTECT1(cell);
-    cell = next_evaluated_arg_of_type(CONS, &spec);
+    cell = next_evaluated_arg_of_type(CONS, &head);
     Ref env = enter_loop_frame(sym);
     Ref result;
     bool returned = false;
@@ -282,7 +282,7 @@ Ref bi_dolist(Ref args) {
         set_value(sym, car(cell));
         returned = run_tagbody(args, &result);
     }
-    if (!returned) result = loop_result(sym, NIL, spec);
+    if (!returned) result = loop_result(sym, NIL, head);
     environment = cdr(env);
     evstack_restore(saved);
     return result;
@@ -291,9 +291,9 @@ Ref bi_dolist(Ref args) {
 // The count is the low 16 bits of the FIXNUM, as a signed number; each pass
 // assigns the variable a new FIXNUM, so a body that keeps it keeps its own.
 Ref bi_dotimes(Ref args) {
-    Ref spec = next_arg_of_type(CONS, &args);
-    Ref sym = next_arg_of_type(SYMBOL, &spec);
-    int16_t count = fixnum_low16(next_evaluated_arg_of_type(FIXNUM, &spec));
+    Ref head = next_arg_of_type(CONS, &args);
+    Ref sym = next_arg_of_type(SYMBOL, &head);
+    int16_t count = fixnum_low16(next_evaluated_arg_of_type(FIXNUM, &head));
     Ref env = enter_loop_frame(sym);
     Ref result;
     bool returned = false;
@@ -301,7 +301,7 @@ Ref bi_dotimes(Ref args) {
         set_value(sym, make_fixnum(i));
         returned = run_tagbody(args, &result);
     }
-    if (!returned) result = loop_result(sym, make_fixnum(count), spec);
+    if (!returned) result = loop_result(sym, make_fixnum(count), head);
     environment = cdr(env);
     return result;
 }

@@ -34,9 +34,9 @@ EXTRA_TOKENS = [
 
 def load_transcript_parser():
     path = os.path.join(ROOT, "tests", "lisp", "run_transcripts.py")
-    spec = importlib.util.spec_from_file_location("run_transcripts", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("run_transcripts", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
