@@ -172,6 +172,7 @@ void collect_garbage() {
         put_text(line);
     }
     mark_node(s_obarray);
+    mark_node(initial_obarray);
     mark_node(environment);
     mark_node(console_input_node);
     mark_node(console_output_node);

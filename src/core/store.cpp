@@ -94,6 +94,7 @@ void init_node_store() {
     segment_list = NIL;
     environment = NIL;
     s_obarray = NIL;
+    initial_obarray = NIL;
     evstack_base = evstack_storage;
     evstack_close_reserve();
     evstack_end = evstack_limit + EVSTACK_ENTRIES;

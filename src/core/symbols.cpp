@@ -9,6 +9,7 @@
 Ref environment;  // GC root: the current lexical bindings
 Ref s_obarray;    // GC root: the symbol table's own symbol
 Ref s_unbound;
+Ref initial_obarray;  // GC root: the table made at start-up
 
 int hash_name(const char* name, int size) {
     uint16_t h = 0;
@@ -26,10 +27,19 @@ Ref new_symbol(const char* name, bool constant) {
     return sym;
 }
 
+// The table symbols are entered in: the value of *OBARRAY* while that is an
+// array of all the buckets, else the table made at start-up (a program that
+// sets *OBARRAY* to something else must not make the reader index outside
+// an array).
+static Ref symbol_table() {
+    Ref table = symbol_value(s_obarray);
+    return is_array(table) && vector_size(table) >= OBARRAY_SIZE ? table : initial_obarray;
+}
+
 static Ref find_in_bucket(Ref bucket, const char* name) {
     for (; is_cons(bucket); bucket = cdr(bucket)) {
         Ref sym = car(bucket);
-        if (std::strcmp(string_text(symbol_pname(sym)), name) == 0) return sym;
+        if (is_symbol(sym) && std::strcmp(string_text(symbol_pname(sym)), name) == 0) return sym;
     }
     return NIL;
 }
@@ -37,15 +47,15 @@ static Ref find_in_bucket(Ref bucket, const char* name) {
 Ref enter_symbol(const char* name, bool constant) {
     if (std::strcmp(name, "NIL") == 0) return NIL;
     int h = hash_name(name, OBARRAY_SIZE);
-    Ref found = find_in_bucket(vector_ref(symbol_value(s_obarray), h), name);
+    Ref found = find_in_bucket(vector_ref(symbol_table(), h), name);
     if (found != NIL) return found;
     Ref** saved = evstack_save();
     Ref cell;
     PROTECT1(cell);
-    cell = make_cons(NIL, vector_ref(symbol_value(s_obarray), h));
+    cell = make_cons(NIL, vector_ref(symbol_table(), h));
     Ref sym = new_symbol(name, constant);
     set_car(cell, sym);
-    vector_set(symbol_value(s_obarray), h, cell);
+    vector_set(symbol_table(), h, cell);
     evstack_restore(saved);
     return sym;
 }
@@ -53,7 +63,9 @@ Ref enter_symbol(const char* name, bool constant) {
 void init_symbol_table() {
     s_unbound = NIL;
     s_obarray = new_symbol("*OBARRAY*", true);
-    Ref table = make_array(OBARRAY_SIZE);
+    initial_obarray = NIL;
+    initial_obarray = make_array(OBARRAY_SIZE);
+    Ref table = initial_obarray;
     set_symbol_value(s_obarray, table);
     vector_set(table, hash_name("*OBARRAY*", OBARRAY_SIZE), make_cons(s_obarray, NIL));
     s_unbound = intern_static("*UNBOUND*");

@@ -9,8 +9,11 @@ constexpr int OBARRAY_SIZE = 199;
 
 // The current Environment: a list of frames, innermost first. A GC root.
 extern Ref environment;
-// The symbols *OBARRAY* and *UNBOUND* (NIL until the table is set up).
+// The symbols *OBARRAY* and *UNBOUND* (NIL until the table is set up), and
+// the table made at start-up: a GC root, so that a program that drops or
+// replaces *OBARRAY*'s value cannot lose the system's own symbols.
 extern Ref s_obarray;
+extern Ref initial_obarray;
 extern Ref s_unbound;
 
 int hash_name(const char* name, int size);

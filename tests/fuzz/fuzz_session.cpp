@@ -50,12 +50,13 @@ const char SAMPLE_FILE[] =
     "'quoted `(back ,x ,@y) #(1 2) |odd sym| 1.0\n"
     "last line without newline";
 
-// The state after start-up. All of it is held by the value of a symbol
-// that no input can name (its name is in lower case, which the reader never
-// makes), so the EvalStack holds exactly what it holds under the real top
-// level and an input meets the same stack limits as in quirn.
+// The state after start-up. All of it is held on the property list of
+// *OBARRAY*, which the collector marks whatever an input does to the value:
+// the EvalStack holds exactly what it holds under the real top level, so an
+// input meets the same stack limits as in quirn, and an input that drops the
+// symbol table cannot take the snapshot with it.
 struct Snapshot {
-    Ref holder;        // the symbol whose value is `held`
+    Ref holder;        // the indicator of the property that is `held`
     Ref held;          // (obarray buckets readtable read-entries . symbols)
     Ref obarray;       // the symbol table's ARRAY
     Ref buckets;       // a copy of its buckets
@@ -142,7 +143,7 @@ void take_snapshot() {
         }
     }
     snap.held = snap.symbols = list;
-    set_symbol_value(snap.holder, list);
+    put_prop(s_obarray, list, snap.holder);
     evstack_restore(saved);
 }
 
@@ -155,7 +156,13 @@ void restore_snapshot() {
         set_symbol_value(sym, car(cdr(car(p))));
         set_symbol_plist(sym, cdr(cdr(car(p))));
     }
-    set_symbol_value(snap.holder, snap.held);
+    // *OBARRAY*'s own property list is back as it was before the snapshot
+    // was put on it; while the property is added again the snapshot is
+    // held by the EvalStack.
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(snap.held);
+    put_prop(s_obarray, snap.held, snap.holder);
+    evstack_restore(saved);
     store.nodes_per_segment = snap.nodes_per_segment;
     environment = NIL;
     break_level = 0;
