@@ -65,6 +65,7 @@ bool add_node_segment() {
     int n = store.nodes_per_segment;
     if (n <= 0 || n > MAX_SEGMENT_NODES) return false;
     if (next_segment_number > LAST_NODE_SEGMENT) return false;
+    if (store.segments == INT16_MAX) return false;  // MEM counts segments in 16 bits
     Ref seg = static_cast<Ref>(next_segment_number) << 16;
     if (mprotect(arena_base + seg, SLOT_BYTES, PROT_READ | PROT_WRITE) != 0) return false;
     ++next_segment_number;

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/store.h"
+#include "eval/eval.h"
 #include "lib/builtins.h"
 #include "machine/console.h"
 #include "toplevel/errors.h"
@@ -50,6 +51,9 @@ static int queue_front(Ref q, bool take) {
 }
 
 static void queue_append(Ref q, int c) {
+    // Output to a queue reaches no console, so the keyboard is polled here:
+    // a print that feeds its own queue can still be broken into.
+    poll_keyboard();
     if (cdr(q) != NIL && !is_cons(cdr(q))) fail_at_form("bad stream");
     Ref** saved = evstack_save();
     PROTECT_KEEP(q);
