@@ -65,9 +65,10 @@ struct Test {
 };
 
 // The equality built-ins do nothing but run one of the equality tests on
-// their two arguments, so calling the test directly gives the same answer
-// without building an argument list. EQL is the default test of every
-// searching built-in, which makes this the common case.
+// their two arguments, so once the argument list is built the test can be
+// run directly, with the same answer and the same allocations as the call.
+// EQL is the default test of every searching built-in, which makes this the
+// common case.
 static EqualityFn direct_equality(Ref fn) {
     if (!is_type(fn, SUBR)) return nullptr;
     BuiltinFn entry = builtin_entry(fn);
@@ -84,19 +85,15 @@ static void take_test(Ref* args, Test* t) {
     t->direct = direct_equality(t->fn);
 }
 
-// Applies the test to (a b) and tells whether the outcome matches its sense.
-// a and b are always reachable from the caller's arguments or protected
-// cursors, so they survive the allocation of the argument list.
-static bool satisfies(Test& t, Ref a, Ref b) {
-    bool outcome;
-    if (t.direct) {
-        outcome = t.direct(a, b);
-    } else {
-        t.call_args = make_cons(a, make_cons(b, NIL));
-        outcome = apply_function(t.fn, t.call_args) != NIL;
-    }
-    return outcome == t.sense;
+// Applies the test to a fresh argument list (a b): true when the result is
+// not NIL. a and b are always reachable from the caller's arguments or
+// protected cursors, so they survive the allocation of the list.
+static bool apply_test(Test& t, Ref a, Ref b) {
+    t.call_args = make_cons(a, make_cons(b, NIL));
+    return t.direct ? t.direct(a, b) : apply_function(t.fn, t.call_args) != NIL;
 }
+
+static bool satisfies(Test& t, Ref a, Ref b) { return apply_test(t, a, b) == t.sense; }
 
 // The first CONS element of alist whose car satisfies the test with x,
 // called as (test x key); elements that are not CONSes are skipped.

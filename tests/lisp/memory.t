@@ -185,3 +185,39 @@ STILL-RUNNING
 > 'after
 error: insufficient node space
 > 
+
+=== a search applies its test to a fresh argument list at every element
+--- skip-under-gc-stress
+--- input
+(gc)
+(progn (member 1 '(1 2 3 4 5)) (mem))
+(progn (member 1 '(1 2 3 4 5)) (mem))
+(progn (member 5 '(1 2 3 4 5)) (mem))
+--- output
+> (gc)
+NIL
+> (progn (member 1 '(1 2 3 4 5)) (mem))
+Nodes:       2000
+Free nodes:  799
+Segments:    1
+Allocate:    2000
+Total:       31890
+Collections: 2
+NIL
+> (progn (member 1 '(1 2 3 4 5)) (mem))
+Nodes:       2000
+Free nodes:  755
+Segments:    1
+Allocate:    2000
+Total:       31890
+Collections: 2
+NIL
+> (progn (member 5 '(1 2 3 4 5)) (mem))
+Nodes:       2000
+Free nodes:  703
+Segments:    1
+Allocate:    2000
+Total:       31890
+Collections: 2
+NIL
+> 
