@@ -35,37 +35,47 @@ static void push_pending_vector(Ref v) {
 
 static inline bool reversible(uint8_t type) { return type == CONS || type == SYMBOL; }
 
+// Tells whether marking must descend into child: an unmarked CONS or SYMBOL.
+// Any other unmarked node is a leaf and is marked on the spot (a vector is
+// queued for its elements), which spares the leaves that fill most
+// structures (numbers, strings, built-ins) a reversal step down and up.
+// NIL reads as an unmarked FREE node and is never written.
+static inline bool needs_descent(Ref child) {
+    Node* c = node_at(child);
+    if (c->flags & NODE_MARK) return false;
+    if (reversible(c->type)) return true;
+    if (child != NIL) {
+        c->flags |= NODE_MARK;
+        if ((c->type == ARRAY || c->type == OBJECT) && vector_size(child) > 0) push_pending_vector(child);
+    }
+    return false;
+}
+
 // Marks everything reachable from root through CONS and SYMBOL fields by
-// pointer reversal; vectors met on the way are marked and queued.
+// pointer reversal. Going down a field, the field is made to point at the
+// parent (NODE_LEFT tells which field holds the chain); coming back up, it
+// is given its child again.
 static void reverse_mark(Ref root) {
-    if (root == NIL) return;
-    Ref current = root;
-    Ref parent = NIL;  // chain of reversed parents
+    if (!needs_descent(root)) return;
+    Ref current = root;  // an unmarked CONS or SYMBOL
+    Ref parent = NIL;    // chain of reversed parents
     for (;;) {
-        // Descend from current.
         Node* n = node_at(current);
-        if (!(n->flags & NODE_MARK)) {
-            n->flags |= NODE_MARK;
-            if (reversible(n->type)) {
-                if (n->first != NIL) {
-                    n->flags |= NODE_LEFT;
-                    Ref child = n->first;
-                    n->first = parent;
-                    parent = current;
-                    current = child;
-                    continue;
-                }
-                if (n->second != NIL) {
-                    n->flags &= static_cast<uint8_t>(~NODE_LEFT);
-                    Ref child = n->second;
-                    n->second = parent;
-                    parent = current;
-                    current = child;
-                    continue;
-                }
-            } else if ((n->type == ARRAY || n->type == OBJECT) && vector_size(current) > 0) {
-                push_pending_vector(current);
-            }
+        n->flags |= NODE_MARK;
+        if (needs_descent(n->first)) {
+            n->flags |= NODE_LEFT;
+            Ref child = n->first;
+            n->first = parent;
+            parent = current;
+            current = child;
+            continue;
+        }
+        if (needs_descent(n->second)) {
+            Ref child = n->second;
+            n->second = parent;
+            parent = current;
+            current = child;
+            continue;
         }
         // Ascend until a parent still has its second field to visit.
         for (;;) {
@@ -74,8 +84,8 @@ static void reverse_mark(Ref root) {
             if (p->flags & NODE_LEFT) {
                 Ref chain = p->first;
                 p->first = current;
-                if (p->second != NIL) {
-                    p->flags &= static_cast<uint8_t>(~NODE_LEFT);
+                p->flags &= static_cast<uint8_t>(~NODE_LEFT);
+                if (needs_descent(p->second)) {
                     current = p->second;
                     p->second = chain;
                     break;  // descend into the second field

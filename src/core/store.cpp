@@ -159,53 +159,29 @@ void free_owned_block(uint32_t h) {
 
 // ---- Nodes ----------------------------------------------------------------
 
-static inline Ref take_free_node(uint8_t type) {
-    Ref r = free_list;
-    Node* n = node_at(r);
-    free_list = n->second;
-    --store.free_nodes;
-    n->type = type;
-    n->second = NIL;
-    return r;
-}
-
 // The collection an allocation runs when the free list is empty. In the
 // GC-stress build every allocation collects (without growing the store, so
 // the growth rule stays that of a normal run).
-static inline void collect_before_allocating() {
+static void collect_before_allocating() {
     if (gc_stress) collect_garbage();
     if (free_list == NIL) collect_on_demand();
 }
 
-Ref alloc_node(uint8_t type) {
-    if (gc_stress || free_list == NIL) {
-        collect_before_allocating();
-        if (free_list == NIL) fail_no_break("insufficient node space");
-    }
+Ref alloc_node_collecting(uint8_t type) {
+    collect_before_allocating();
+    if (free_list == NIL) fail_no_break("insufficient node space");
     return take_free_node(type);
 }
 
-Ref make_cons(Ref a, Ref d) {
-    if (gc_stress || free_list == NIL) {
-        Ref** saved = evstack_save();
-        evstack_check(2);
-        evstack_push(&a);
-        evstack_push(&d);
-        collect_before_allocating();
-        evstack_restore(saved);
-        if (free_list == NIL) fail_no_break("insufficient node space");
-    }
-    Ref r = take_free_node(CONS);
-    Node* n = node_at(r);
-    n->first = a;
-    n->second = d;
-    return r;
-}
-
-Ref make_fixnum(int32_t v) {
-    Ref r = alloc_node(FIXNUM);
-    node_at(r)->first = static_cast<uint32_t>(v);
-    return r;
+Ref make_cons_collecting(Ref a, Ref d) {
+    Ref** saved = evstack_save();
+    evstack_check(2);
+    evstack_push(&a);
+    evstack_push(&d);
+    collect_before_allocating();
+    evstack_restore(saved);
+    if (free_list == NIL) fail_no_break("insufficient node space");
+    return fill_cons(take_free_node(CONS), a, d);
 }
 
 Ref make_flonum(double v) {

@@ -4,6 +4,7 @@
 // which routines keep their node references alive across a collection.
 #pragma once
 
+#include "core/gc.h"
 #include "core/node.h"
 
 struct FileStream;
@@ -72,9 +73,45 @@ bool add_node_segment();
 uint32_t segment_bytes(uint16_t segment);
 
 // ---- Constructors ---------------------------------------------------------
-Ref alloc_node(uint8_t type);
-Ref make_cons(Ref a, Ref d);
-Ref make_fixnum(int32_t v);
+// Allocation is the evaluator's commonest step, so taking a node from the
+// free list is inline; only the call that has to collect first goes out of
+// line (and may fail with "insufficient node space").
+Ref alloc_node_collecting(uint8_t type);
+Ref make_cons_collecting(Ref a, Ref d);
+
+inline Ref take_free_node(uint8_t type) {
+    Ref r = free_list;
+    Node* n = node_at(r);
+    free_list = n->second;
+    --store.free_nodes;
+    n->type = type;
+    n->second = NIL;
+    return r;
+}
+
+inline Ref fill_cons(Ref r, Ref a, Ref d) {
+    Node* n = node_at(r);
+    n->first = a;
+    n->second = d;
+    return r;
+}
+
+inline Ref alloc_node(uint8_t type) {
+    if (gc_stress || free_list == NIL) return alloc_node_collecting(type);
+    return take_free_node(type);
+}
+
+inline Ref make_cons(Ref a, Ref d) {
+    if (gc_stress || free_list == NIL) return make_cons_collecting(a, d);
+    return fill_cons(take_free_node(CONS), a, d);
+}
+
+inline Ref make_fixnum(int32_t v) {
+    Ref r = alloc_node(FIXNUM);
+    node_at(r)->first = static_cast<uint32_t>(v);
+    return r;
+}
+
 Ref make_flonum(double v);
 Ref make_string(const char* text);
 Ref make_string_n(const char* text, int len);  // text of len bytes, no NUL needed
