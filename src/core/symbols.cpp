@@ -128,26 +128,37 @@ static inline Ref find_binding(Ref frame, Ref sym) {
     return NIL;
 }
 
-static Ref lookup_variable(Ref sym) {
-    for (Ref e = environment; is_cons(e); e = cdr(e)) {
+// Looking a variable up is the evaluator's commonest step, so the walk over
+// ordinary frames makes no call; at an object frame it hands over to a
+// routine that looks among the instance variables and then walks on.
+static Ref lookup_from(Ref e, Ref sym);
+
+[[gnu::noinline]] static Ref lookup_past_object_frame(Ref e, Ref sym) {
+    Ref value;
+    if (lookup_instance_var(car(e), sym, &value)) return value;
+    return lookup_from(cdr(e), sym);
+}
+
+static inline Ref lookup_from(Ref e, Ref sym) {
+    for (; is_cons(e); e = cdr(e)) {
         Ref frame = car(e);
-        if (is_object_frame(frame)) {
-            Ref value;
-            if (lookup_instance_var(frame, sym, &value)) return value;
-            continue;
-        }
+        if (is_object_frame(frame)) return lookup_past_object_frame(e, sym);
         Ref pair = find_binding(frame, sym);
         if (pair != NIL) return cdr(pair);
     }
     return symbol_value(sym);
 }
 
+// Reports the unbound variable (continuable) and, if the user continues,
+// looks it up again.
+[[gnu::noinline]] static Ref value_after_unbound(Ref sym) {
+    unbound_variable(sym);
+    return get_value(sym);
+}
+
 Ref get_value(Ref sym) {
-    for (;;) {
-        Ref v = lookup_variable(sym);
-        if (v != s_unbound) return v;
-        unbound_variable(sym);
-    }
+    Ref v = lookup_from(environment, sym);
+    return v != s_unbound ? v : value_after_unbound(sym);
 }
 
 void set_value(Ref sym, Ref value) {
