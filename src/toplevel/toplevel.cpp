@@ -87,8 +87,7 @@ static void rescue_output_stream() {
     set_symbol_value(s_standard_output, file_stream(console_output_node) ? console_output_node : NIL);
 }
 
-// What every resumption of the top-level frame resets, silently.
-static void reset_after_unwinding() {
+void toplevel_reset_after_unwinding() {
     rescue_output_stream();
     set_symbol_value(s_evalhook, NIL);
     set_symbol_value(s_applyhook, NIL);
@@ -124,16 +123,16 @@ int quirn_main(int argc, char** argv) {
     if (ARM_CONTEXT(top) == 0)
         load_file("init.lsp", false, false);
     else
-        reset_after_unwinding();
+        toplevel_reset_after_unwinding();
     if (ARM_CONTEXT(top) == 0)
         load_command_line_files(argc, argv, cl.verbose);
     else
-        reset_after_unwinding();
+        toplevel_reset_after_unwinding();
     for (;;) {
         int code = ARM_CONTEXT(top);
         if (code != 0) {
             if (code == CTX_TOPLEVEL) put_text("[ back to the top level ]\n");
-            reset_after_unwinding();
+            toplevel_reset_after_unwinding();
         }
         if (!read_expr(symbol_value(s_standard_input), &expr, false)) break;
         expr = evaluate(expr);

@@ -12,6 +12,9 @@ extern FileStream* transcript_file;
 // The program's entry point, shared by both builds.
 int quirn_main(int argc, char** argv);
 
+// What every resumption of the top-level frame resets, silently.
+void toplevel_reset_after_unwinding();
+
 void print_value(Ref value);
 void put_text(const char* text);
 

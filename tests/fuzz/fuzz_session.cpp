@@ -64,6 +64,7 @@ struct Snapshot {
     Ref read_entries;  // a copy of its entries
     Ref symbols;       // list of (symbol value . plist), every entered symbol
     int16_t nodes_per_segment;
+    int16_t poll_countdown;  // so that a planned key meets the same poll
 };
 Snapshot snap;
 
@@ -128,6 +129,7 @@ void take_snapshot() {
     snap.obarray = symbol_value(s_obarray);
     snap.readtable = symbol_value(s_readtable);
     snap.nodes_per_segment = store.nodes_per_segment;
+    snap.poll_countdown = poll_countdown;
     // Each part is linked into `list` before the next allocation; the
     // entries go in front of the four arrays.
     list = make_cons(snap.obarray, make_cons(snap.readtable, NIL));
@@ -164,6 +166,7 @@ void restore_snapshot() {
     put_prop(s_obarray, snap.held, snap.holder);
     evstack_restore(saved);
     store.nodes_per_segment = snap.nodes_per_segment;
+    poll_countdown = snap.poll_countdown;
     environment = NIL;
     break_level = 0;
     prompt_pending = true;
@@ -214,13 +217,10 @@ void fuzz_session_run(const unsigned char* data, size_t size) {
     push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
     for (;;) {
         if (ARM_CONTEXT(top) != 0) {
-            // An error, TOP-LEVEL or Ctrl-C unwound to here: as the top
-            // level does, drop the hooks and the rest of the line.
-            set_symbol_value(s_evalhook, NIL);
-            set_symbol_value(s_applyhook, NIL);
-            break_level = 0;
+            // An error, TOP-LEVEL or Ctrl-C unwound to here: reset as the
+            // top level does, and end the input once its budget is spent.
+            toplevel_reset_after_unwinding();
             if (fake_host_budget_spent()) break;
-            discard_input_line();
         }
         if (!read_expr(symbol_value(s_standard_input), &expr, false)) break;
         expr = evaluate(expr);

@@ -1,9 +1,10 @@
 // One interpreter that runs input after input: each input is typed at the
 // console of a fresh-looking session (the symbol table, every symbol's value
-// and property list, the read table and the segment size are put back as
-// they were after start-up), read, evaluated and printed until it ends. The
-// built-ins that reach the host (DOS, EXIT, LOAD, TRANSCRIPT, POKE, GET-KEY,
-// the file openers) are replaced by harmless stand-ins.
+// and property list, the read table, the segment size and the countdown to
+// the next keyboard poll are put back as they were after start-up), read,
+// evaluated and printed until it ends. The built-ins that reach the host
+// (DOS, EXIT, LOAD, TRANSCRIPT, POKE, GET-KEY, the file openers) are
+// replaced by harmless stand-ins.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,4 @@
-; Printing a character queue into itself: the list grows as it is printed
-; and output to a queue never polls the break keys, so nothing stops it.
+!; A print into its own character queue, stopped by a Ctrl-C: queue output polls the break keys, so this ends.
 (setq q (cons nil nil))
 (prin1 q q)
-'after
+(length (car q))

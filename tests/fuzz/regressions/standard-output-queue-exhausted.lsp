@@ -1,5 +1,4 @@
-; *STANDARD-OUTPUT* a character queue with no node left: the prompt cannot
-; be written, and the top level retries it for ever without reading input.
+; *STANDARD-OUTPUT* a queue with no node left: the top level gives output back to the console and reads on, so this ends.
 (setq q (cons nil nil))
 (alloc 0)
 (setq *standard-output* q)
