@@ -37,7 +37,7 @@ struct StoreStats {
     int32_t total_nodes;
     int32_t free_nodes;
     int16_t segments;
-    int16_t collections;
+    int32_t collections;  // 32 bits: a long run passes 32,767 collections
     int32_t total_bytes;  // segments, strings, element blocks, both stacks
 };
 extern StoreStats store;

@@ -221,3 +221,21 @@ Total:       31890
 Collections: 2
 NIL
 > 
+
+=== MEM counts collections past 32767
+--- skip-under-gc-stress
+--- input
+(dotimes (i 33) (dotimes (j 1000) (gc)))
+(mem)
+--- output
+> (dotimes (i 33) (dotimes (j 1000) (gc)))
+NIL
+> (mem)
+Nodes:       2000
+Free nodes:  808
+Segments:    1
+Allocate:    2000
+Total:       31894
+Collections: 33001
+NIL
+> 
