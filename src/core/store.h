@@ -79,6 +79,8 @@ uint32_t segment_bytes(uint16_t segment);
 Ref alloc_node_collecting(uint8_t type);
 Ref make_cons_collecting(Ref a, Ref d);
 
+// Pops the head of a free list known not to be empty, typed and with its
+// second field NIL; the constructor fills in the rest.
 inline Ref take_free_node(uint8_t type) {
     Ref r = free_list;
     Node* n = node_at(r);
@@ -89,6 +91,7 @@ inline Ref take_free_node(uint8_t type) {
     return r;
 }
 
+// Gives a node just taken for a CONS its car and cdr.
 inline Ref fill_cons(Ref r, Ref a, Ref d) {
     Node* n = node_at(r);
     n->first = a;
