@@ -13,6 +13,7 @@ constexpr int EQUAL_DEPTH_LIMIT = 10000;
 void fail_too_few_arguments() { fail_at_form("too few arguments"); }
 void fail_bad_argument_type(Ref value) { fail_with("bad argument type", value); }
 void fail_too_many_arguments(Ref rest) { fail_with("too many arguments", rest); }
+void fail_circular_list() { fail_at_form("circular list"); }
 
 Ref next_evaluated_arg(Ref* args) { return evaluate(next_arg(args)); }
 
@@ -83,7 +84,7 @@ static bool equal_at_depth(Ref a, Ref b, int depth) {
         if (!equal_at_depth(car(a), car(b), depth + 1)) return false;
         a = cdr(a);
         b = cdr(b);
-        if (a == lap_a && b == lap_b) fail_at_form("circular list");
+        if (a == lap_a && b == lap_b) fail_circular_list();
         if (++steps == lap_length) {
             lap_a = a;
             lap_b = b;

@@ -6,6 +6,7 @@
 #include "core/node.h"
 
 // The failures of the fetches below, kept out of line.
+[[noreturn]] void fail_circular_list();
 [[noreturn]] void fail_too_few_arguments();
 [[noreturn]] void fail_bad_argument_type(Ref value);
 [[noreturn]] void fail_too_many_arguments(Ref rest);
@@ -50,3 +51,24 @@ inline bool is_eql(Ref a, Ref b) {
     return is_eql_slow(a, b);
 }
 bool is_equal(Ref a, Ref b);
+
+// Brent's cycle detection along a walk ("circular list"): each node visited
+// (the CONSes of a list, the classes of a superclass chain) is compared with
+// one remembered node, which moves ahead after 1, 2, 4, 8 ... steps. A walk
+// that comes back to a node it has passed is caught within a few laps of the
+// cycle; a finite walk costs one comparison and one count per node and is
+// never refused.
+struct CycleGuard {
+    Ref mark = NIL;
+    uint32_t span = 1;
+    uint32_t steps = 0;
+
+    void step(Ref cell) {
+        if (cell == mark) fail_circular_list();
+        if (++steps == span) {
+            mark = cell;
+            span <<= 1;
+            steps = 0;
+        }
+    }
+};

@@ -21,7 +21,6 @@
 #include "toplevel/errors.h"
 
 static const char* const MSG_BAD_ARGUMENT = "bad argument";
-static const char* const MSG_CIRCULAR_LIST = "circular list";
 static const char* const MSG_TOO_DEEP = "nesting too deep";
 
 // How many CONSes deep SUBST and SUBLIS may go through cars. Cdrs are
@@ -31,25 +30,6 @@ constexpr int MAX_TREE_DEPTH = 10000;
 
 // ---- Helpers shared by the walks --------------------------------------------
 
-// Brent's cycle detection along a walk: each CONS visited is compared with
-// one remembered CONS, which moves ahead after 1, 2, 4, 8 ... steps. A walk
-// that comes back to a CONS it has passed is caught within a few laps of the
-// cycle; a finite list costs one comparison and one count per CONS and is
-// never refused.
-struct CycleGuard {
-    Ref mark = NIL;
-    uint32_t span = 1;
-    uint32_t steps = 0;
-
-    void step(Ref cell) {
-        if (cell == mark) fail_at_form(MSG_CIRCULAR_LIST);
-        if (++steps == span) {
-            mark = cell;
-            span <<= 1;
-            steps = 0;
-        }
-    }
-};
 
 // ---- Tests (:TEST / :TEST-NOT) ----------------------------------------------
 

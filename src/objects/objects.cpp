@@ -57,7 +57,11 @@ static int16_t class_count(Ref k, int slot) {
 
 static int list_cells(Ref list) {
     int n = 0;
-    for (; is_cons(list); list = cdr(list)) n++;
+    CycleGuard guard;
+    for (; is_cons(list); list = cdr(list)) {
+        guard.step(list);
+        n++;
+    }
     return n;
 }
 
@@ -94,7 +98,9 @@ static bool is_ivar_element(Ref object, int e) { return e >= 1 && e < vector_siz
 // variables. Null when no class there has the variable.
 static Ref* find_variable_cell(Ref frame, Ref sym) {
     Ref object = car(frame);
+    CycleGuard chain;
     for (Ref k = cdr(frame); is_object(k); k = class_slot(k, SLOT_SUPERCLASS)) {
+        chain.step(k);
         IvarWalk w = ivars_added_by(k);
         Ref name;
         int e;
@@ -105,11 +111,14 @@ static Ref* find_variable_cell(Ref frame, Ref sym) {
             }
         Ref cvals = class_slot(k, SLOT_CVALS);
         int j = 0;
-        for (Ref names = class_slot(k, SLOT_CVARS); is_cons(names); names = cdr(names), j++)
+        CycleGuard guard;
+        for (Ref names = class_slot(k, SLOT_CVARS); is_cons(names); names = cdr(names), j++) {
+            guard.step(names);
             if (car(names) == sym) {
                 if (!is_array(cvals) || j >= vector_size(cvals)) break;
                 return vector_elements(cvals) + j;
             }
+        }
     }
     return nullptr;
 }
@@ -132,8 +141,11 @@ bool assign_instance_var(Ref frame, Ref sym, Ref value) {
 
 // The entry of selector in class k's own MESSAGES list, or NIL.
 static Ref own_message(Ref k, Ref selector) {
-    for (Ref m = class_slot(k, SLOT_MESSAGES); is_cons(m); m = cdr(m))
+    CycleGuard guard;
+    for (Ref m = class_slot(k, SLOT_MESSAGES); is_cons(m); m = cdr(m)) {
+        guard.step(m);
         if (is_cons(car(m)) && car(car(m)) == selector) return car(m);
+    }
     return NIL;
 }
 
@@ -150,8 +162,11 @@ static Ref find_or_add_message(Ref k, Ref selector) {
 
 Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
     Ref entry = NIL;
-    for (; is_object(cls); cls = class_slot(cls, SLOT_SUPERCLASS))
+    CycleGuard chain;
+    for (; is_object(cls); cls = class_slot(cls, SLOT_SUPERCLASS)) {
+        chain.step(cls);
         if ((entry = own_message(cls, selector)) != NIL) break;
+    }
     if (entry == NIL) fail_with("no method for this message", selector);
     Ref method = cdr(entry);
     if (!is_type(method, SUBR) && !is_cons(method)) fail_at_form("bad method");
@@ -278,7 +293,9 @@ static Ref object_show(Ref args) {
     put_chars(stream, ", Class is ");
     print_expr(stream, class_of(self), true);
     put_newline(stream);
+    CycleGuard chain;
     for (Ref k = class_of(self); is_object(k); k = class_slot(k, SLOT_SUPERCLASS)) {
+        chain.step(k);
         IvarWalk w = ivars_added_by(k);
         Ref name;
         int e;

@@ -447,3 +447,44 @@ NIL
 > (I :NEW)
 error: bad value for instance variable count - (I :NEW)
 > 
+
+=== circular variable lists and superclass chains are reported, never walked for ever
+--- input
+(setq r (list 'a 'b))
+(progn (rplacd (cdr r) r) nil)
+(class :new r)
+(setq cv (list 'c1 'c2))
+(type-of (setq k (class :new '(x) cv)))
+(progn (rplacd (cdr cv) cv) nil)
+(type-of (k :answer :peek '() '(zz)))
+((k :new) :peek)
+(type-of (class :answer :ring '() '((setq superclass self) self)))
+(type-of (setq k2 (class :new '())))
+(progn (k2 :ring) nil)
+(k2 :new)
+--- output
+> (setq r (list 'a 'b))
+(A B)
+> (progn (rplacd (cdr r) r) nil)
+NIL
+> (class :new r)
+error: circular list - (CLASS :NEW R)
+> (setq cv (list 'c1 'c2))
+(C1 C2)
+> (type-of (setq k (class :new '(x) cv)))
+:OBJECT
+> (progn (rplacd (cdr cv) cv) nil)
+NIL
+> (type-of (k :answer :peek '() '(zz)))
+:OBJECT
+> ((k :new) :peek)
+error: circular list - ((K :NEW) :PEEK)
+> (type-of (class :answer :ring '() '((setq superclass self) self)))
+:OBJECT
+> (type-of (setq k2 (class :new '())))
+:OBJECT
+> (progn (k2 :ring) nil)
+NIL
+> (k2 :new)
+error: circular list - (K2 :NEW)
+> 
