@@ -73,9 +73,12 @@ bool is_eql_slow(Ref a, Ref b) {
 // Compares cars by recursion and cdrs by iteration, so long lists cost no
 // depth. When the two walks come back to the same pair of cells (Brent's
 // method on the pair), both lists run in circles that compare equal for
-// ever: that is reported, since nothing else could stop it.
+// ever: that is reported, since nothing else could stop it. Structures that
+// share their parts can take exponential time to walk, so every descent
+// polls the break keys.
 static bool equal_at_depth(Ref a, Ref b, int depth) {
     if (depth > EQUAL_DEPTH_LIMIT) fail_at_form("nesting too deep");
+    poll_keyboard();
     Ref lap_a = a, lap_b = b;
     long lap_length = 1, steps = 0;
     for (;;) {

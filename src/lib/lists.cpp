@@ -373,11 +373,15 @@ static bool find_replacement(Rewrite& rw, Ref tree, Ref* replacement) {
 
 // Rewrites the subtree in the slot: the node first, then its car side by
 // recursion, then its cdr side by going round the loop, which keeps the
-// pre-order of the tests while long lists cost no depth.
+// pre-order of the tests while long lists cost no depth. A tree that shares
+// its parts is copied out in full, which can take exponential time, so
+// every node polls the break keys (before its subtree is read: no raw
+// reference is held across a break loop).
 static void rewrite_slot(Rewrite& rw, Slot slot, int depth) {
     if (depth > MAX_TREE_DEPTH) fail_at_form(MSG_TOO_DEEP);
     CycleGuard guard;
     for (;;) {
+        poll_keyboard();
         Ref tree = slot_value(rw, slot);
         Ref replacement;
         if (find_replacement(rw, tree, &replacement)) {
