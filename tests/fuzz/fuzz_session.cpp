@@ -43,6 +43,10 @@ constexpr long PLANNED_POLL_STEP = 3;
 // Most node segments one EXPAND may add, so that one call cannot claim
 // gigabytes of the arena.
 constexpr int MAX_EXPAND = 16;
+// The stand-ins open no descriptor numbered this high, as on a host whose
+// limit is the usual 1024: an input that keeps thousands of files open
+// would otherwise leave the worker none for the leak checker at its exit.
+constexpr int MAX_STAND_IN_FD = 1024;
 
 // What OPENI's stand-in serves: a little of every kind of token.
 const char SAMPLE_FILE[] =
@@ -77,6 +81,10 @@ Ref open_stand_in(Ref args, bool for_input) {
     Ref file = make_stream(nullptr);
     int fd = for_input ? memfd_create("sample", 0) : open("/dev/null", O_WRONLY);
     if (fd < 0) return NIL;
+    if (fd >= MAX_STAND_IN_FD) {
+        close(fd);
+        return NIL;
+    }
     if (for_input && (write(fd, SAMPLE_FILE, sizeof SAMPLE_FILE - 1) < 0 || lseek(fd, 0, SEEK_SET) != 0)) {
         close(fd);
         return NIL;
