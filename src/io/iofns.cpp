@@ -104,8 +104,11 @@ static Ref open_file(Ref args, const char* mode) {
     Ref name = next_arg(&args);
     check_no_more_args(args);
     const char* text = name_text(name);
+    Ref** saved = evstack_save();
     Ref file = make_stream(nullptr);
-    FileStream* fs = open_file_stream(text, mode);
+    PROTECT_KEEP(file);
+    FileStream* fs = open_file_stream_collecting(text, mode);
+    evstack_restore(saved);
     if (!fs) return NIL;
     attach_file_stream(file, fs);
     return file;

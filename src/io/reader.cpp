@@ -367,7 +367,7 @@ bool load_file(const char* name, bool verbose, bool print) {
         std::snprintf(line, sizeof line, "; loading \"%s\"\n", path);
         put_text(line);
     }
-    FileStream* fs = open_file_stream(path, "r");
+    FileStream* fs = open_file_stream_collecting(path, "r");
     if (!fs) {
         evstack_restore(saved);
         return false;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/gc.h"
 #include "core/store.h"
 #include "eval/eval.h"
 #include "lib/builtins.h"
@@ -182,6 +183,13 @@ FileStream* open_file_stream(const char* name, const char* mode) {
     int fd = open(path, (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     return open_descriptor_stream(fd, writing);
+}
+
+FileStream* open_file_stream_collecting(const char* name, const char* mode) {
+    FileStream* fs = open_file_stream(name, mode);
+    if (fs || (errno != EMFILE && errno != ENFILE)) return fs;
+    collect_garbage();
+    return open_file_stream(name, mode);
 }
 
 // Writes a whole block, riding out interruptions and short writes; a file

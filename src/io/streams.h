@@ -69,6 +69,11 @@ bool gather_empty(const TextGatherer* g);
 // Opens a file by name with the text-mode byte rules ("r" or "w"); null when
 // it cannot be opened. Closes one.
 FileStream* open_file_stream(const char* name, const char* mode);
+// The same for a running program: when the host has no descriptor left, a
+// collection closes the files that only unreachable FILE nodes still hold,
+// and the file is tried once more. May collect, so the caller's nodes must
+// be protected.
+FileStream* open_file_stream_collecting(const char* name, const char* mode);
 // A stream over an open descriptor, which it owns from now on.
 FileStream* open_descriptor_stream(int fd, bool writing);
 void close_file_stream(FileStream* fs);

@@ -37,7 +37,7 @@ Ref bi_transcript(Ref args) {
         close_file_stream(transcript_file);
         transcript_file = nullptr;
     }
-    if (name != NIL) transcript_file = open_file_stream(string_text(name), "w");
+    if (name != NIL) transcript_file = open_file_stream_collecting(string_text(name), "w");
     return boolean(transcript_file != nullptr);
 }
 

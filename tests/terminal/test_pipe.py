@@ -2,8 +2,10 @@
 end is Enter, the end of the input ends the run, GET-KEY's codes (an
 extended key in two calls, Ctrl-Z at the end of the input), the code 255
 that is never shown, DOS through COMSPEC or /bin/sh with its output in
-order and its failure code, and a reader that goes away."""
+order and its failure code, a reader that goes away, and files dropped
+without CLOSE under a small descriptor limit."""
 import os
+import resource
 import subprocess
 import sys
 
@@ -12,19 +14,20 @@ from harness import WAIT_SECONDS, check, child_env, run_cases
 DIGITS_130 = "0123456789" * 13
 
 
-def run_piped(opts, folder, keys, env=None):
+def run_piped(opts, folder, keys, env=None, preexec=None):
     """The output after the banner line, and the exit status; the keys are
     bytes sent through a pipe or an open file."""
     feed = {"stdin": keys} if hasattr(keys, "fileno") else {"input": keys}
     proc = subprocess.run([opts.quirn], cwd=folder, env=child_env(env), **feed,
+                          preexec_fn=preexec,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=WAIT_SECONDS)
     check(proc.stdout.startswith(b"QUIRN version"), "no banner: %r" % proc.stdout[:80])
     check(proc.stderr == b"", "errors: %r" % proc.stderr)
     return proc.stdout.split(b"\n", 1)[1], proc.returncode
 
 
-def expect_dialogue(opts, folder, keys, expected, env=None):
-    body, status = run_piped(opts, folder, keys, env)
+def expect_dialogue(opts, folder, keys, expected, env=None, preexec=None):
+    body, status = run_piped(opts, folder, keys, env, preexec)
     check(body == expected and status == 0,
           "status %d, output %r, expected %r" % (status, body, expected))
 
@@ -80,6 +83,22 @@ def test_reader_going_away_ends_quietly(opts, folder):
     check(status == 0 and errors == b"", "status %d, errors %r" % (status, errors))
 
 
+def test_dropped_files_give_back_their_descriptors(opts, folder):
+    # 16 descriptors, 3 of them the standard ones: the files that nothing
+    # holds any more are closed by a collection when the host has no
+    # descriptor left, so every open succeeds.
+    with open(os.path.join(folder, "in.txt"), "w") as f:
+        f.write("x\n")
+
+    def few_descriptors():
+        resource.setrlimit(resource.RLIMIT_NOFILE, (16, 16))
+
+    loop = b'(dotimes (i 40) (and (openi "in.txt") (openo "out.txt") (setq n (1+ n))))'
+    expect_dialogue(opts, folder, b"(setq n 0)\n" + loop + b"\nn\n",
+                    b"> (setq n 0)\n0\n> " + loop + b"\nNIL\n> n\n40\n> \n",
+                    preexec=few_descriptors)
+
+
 if __name__ == "__main__":
     sys.exit(run_cases([
         test_line_ends_are_enter,
@@ -88,4 +107,5 @@ if __name__ == "__main__":
         test_dos_command_reads_on_in_an_input_file,
         test_dos_interpreter_from_comspec,
         test_reader_going_away_ends_quietly,
+        test_dropped_files_give_back_their_descriptors,
     ]))
