@@ -28,9 +28,6 @@ static const char* const MSG_TOO_DEEP = "nesting too deep";
 // (or car-circular) tree from exhausting the host stack.
 constexpr int MAX_TREE_DEPTH = 10000;
 
-// ---- Helpers shared by the walks --------------------------------------------
-
-
 // ---- Tests (:TEST / :TEST-NOT) ----------------------------------------------
 
 using EqualityFn = bool (*)(Ref, Ref);
