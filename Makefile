@@ -51,6 +51,7 @@ fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=45 FUZZ_JOBS=2
 
 bench: all
+	cmake --build $(BUILD) --target quirn_floor_rates -j $(JOBS)
 	bench/run.sh
 
 deps:

@@ -12,6 +12,14 @@ that takes longer than --slow seconds is not repeated: its own time is
 reported and marked. Start-up is measured separately: quirn on an empty
 standard input, each peer on an empty program.
 
+Before the timing, a counting run of each program in quirn takes the work
+the dialect forces on the node store from its collector's own lines (with
+*GC-FLAG* set): nodes allocated, collections, nodes marked, swept and
+freed. quirn_floor_rates (bench/floor_rates.cpp) measures this machine's
+best-case cost of each on quirn's node layout; the work times the rates is
+the program's floor, the time no implementation of the same semantics on
+this layout can beat, and the table shows quirn's time over it.
+
 Started by bench/run.sh, which installs what is missing first."""
 
 import argparse
@@ -116,6 +124,9 @@ def parse_options():
     parser.add_argument("-q", "--quirn",
                         default=os.path.join(ROOT_DIR, "build", "quirn"),
                         help="the quirn program (default build/quirn)")
+    parser.add_argument("--rates",
+                        help="the node-store rate program (default"
+                             " quirn_floor_rates next to quirn)")
     parser.add_argument("-o", "--output",
                         default=os.path.join(BENCH_DIR, "results.md"),
                         help="where to write the table (default"
@@ -134,6 +145,8 @@ def parse_options():
                         help="list the programs and peers, then stop")
     options = parser.parse_args()
     options.quirn = os.path.abspath(options.quirn)
+    options.rates = os.path.abspath(options.rates or os.path.join(
+        os.path.dirname(options.quirn), "quirn_floor_rates"))
     options.program_list = pick(options.programs,
                                 [name for name, _ in PROGRAMS] + [STARTUP],
                                 "program")
@@ -264,6 +277,78 @@ def timed_runs(command, options, label, json_dir):
         return json.load(f)["results"][0]["median"]
 
 
+GC_LINE = re.compile(r"^\[ gc: total (\d+), (\d+) free \]$", re.M)
+MEM_NODES = re.compile(r"^Nodes: +(\d+)$", re.M)
+MEM_FREE = re.compile(r"^Free nodes: +(\d+)$", re.M)
+
+
+class Work:
+    """The node-store work one program forces."""
+
+    def __init__(self):
+        self.allocations = self.collections = 0
+        self.marked = self.swept = self.freed = 0
+
+
+def forced_work(program, options):
+    """The work of one program in quirn, counted from the collector's lines:
+    each collection reports the store's size and the nodes it left free.
+    Every collection in these programs happens because the free list ran
+    out, so the nodes allocated since the one before are the free nodes it
+    left plus any segment added after it. None when the run fails."""
+    script = ("(mem)\n(setq *gc-flag* t)\n"
+              f'(load "{program}.lsp")\n'
+              "(setq *gc-flag* nil)\n(mem)\n")
+    try:
+        run = subprocess.run([options.quirn], input=script.encode("latin-1"),
+                             cwd=BENCH_DIR, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL,
+                             timeout=options.timeout * 2, check=False)
+    except subprocess.TimeoutExpired:
+        return None
+    output = run.stdout.decode("latin-1")
+    totals = [int(n) for n in MEM_NODES.findall(output)]
+    frees = [int(n) for n in MEM_FREE.findall(output)]
+    if run.returncode != 0 or len(totals) != 2 or len(frees) != 2:
+        return None
+    work = Work()
+    level, total = frees[0], totals[0]
+    for line_total, line_free in GC_LINE.findall(output):
+        line_total, line_free = int(line_total), int(line_free)
+        level += line_total - total  # a segment added after the last one
+        work.allocations += level
+        work.collections += 1
+        work.marked += line_total - line_free
+        work.swept += line_total
+        work.freed += line_free
+        level, total = line_free, line_total
+    level += totals[1] - total
+    work.allocations += level - frees[1]
+    return work
+
+
+def node_store_rates(options):
+    """This machine's best-case nanoseconds per allocation, mark, sweep
+    and free ({} when the rate program is missing or fails)."""
+    if not os.access(options.rates, os.X_OK):
+        print(f"no rate program at {options.rates}: no floor column",
+              file=sys.stderr)
+        return {}
+    done = subprocess.run([options.rates], capture_output=True, text=True,
+                          check=False)
+    if done.returncode != 0:
+        return {}
+    return {name: float(value) for name, value in
+            (line.split() for line in done.stdout.splitlines())}
+
+
+def floor_seconds(work, rates):
+    return (work.allocations * rates["alloc_ns"]
+            + work.marked * rates["mark_ns"]
+            + work.swept * rates["sweep_ns"]
+            + work.freed * rates["free_ns"]) * 1e-9
+
+
 class Cell:
     """One program in one system: a median time and peak memory, or the
     reason there are none."""
@@ -356,10 +441,36 @@ def package_version(package):
     return done.stdout.strip() if done.returncode == 0 else "not installed"
 
 
-def report(cells, options, systems):
+def floor_texts(program, cells, works, rates):
+    """The floor and quirn's time over it, as two table cells."""
+    work = works.get(program)
+    if work is None or not rates:
+        return ["-", "-"]
+    floor = floor_seconds(work, rates)
+    quirn = cells[program, "quirn"].seconds
+    ratio = f"{quirn / floor:.2f}" if quirn and floor > 0 else "-"
+    return [format_ms(floor), ratio]
+
+
+def work_table(programs, works, cells, rates):
+    rows = []
+    for p in programs:
+        work = works.get(p)
+        if work is None:
+            rows.append([p] + ["-"] * 7)
+            continue
+        rows.append([p] + [f"{n:,}" for n in (
+            work.allocations, work.collections, work.marked, work.swept,
+            work.freed)] + floor_texts(p, cells, works, rates))
+    return table(["program", "allocations", "collections", "marked",
+                  "swept", "freed", "floor (ms)", "quirn ÷ floor"], rows)
+
+
+def report(cells, options, systems, works, rates):
     programs = [p for p in options.program_list if p != STARTUP]
     peers = [s for s in systems if s != "quirn"]
     header = ["program"] + systems
+    with_floor = bool(rates) and bool(works)
     parts = [
         "# Benchmark results",
         "",
@@ -376,15 +487,32 @@ def report(cells, options, systems):
         "output was checked.",
     ]
     if programs:
-        rows = [[p] + [time_text(cells[p, s],
-                                 None if s == "quirn" else cells[p, "quirn"])
-                       for s in systems]
+        floor_header = ["floor", "quirn ÷ floor"] if with_floor else []
+        rows = [[p, time_text(cells[p, "quirn"], None)]
+                + (floor_texts(p, cells, works, rates) if with_floor else [])
+                + [time_text(cells[p, s], cells[p, "quirn"]) for s in peers]
                 for p in programs]
         if peers:
             rows.append(["geometric mean quirn/peer", ""]
+                        + [""] * len(floor_header)
                         + [geometric_mean_text(cells, programs, s)
                            for s in peers])
-        parts += ["", "## Time (ms)", "", table(header, rows)]
+        parts += ["", "## Time (ms)", "",
+                  table(["program", "quirn"] + floor_header + peers, rows)]
+        if with_floor:
+            parts += [
+                "", "## Forced work and the floor", "",
+                "The node-store work each program forces, counted from its "
+                "collector's lines in a run with *GC-FLAG* set, and the floor: "
+                "that work at this machine's best-case rates, measured by "
+                "`quirn_floor_rates` on quirn's node layout (10-byte nodes, "
+                "2000-node segments): "
+                f"{rates['alloc_ns']:.2f} ns per allocation, "
+                f"{rates['mark_ns']:.2f} ns per live node marked, "
+                f"{rates['sweep_ns']:.2f} ns per node swept and "
+                f"{rates['free_ns']:.2f} ns more per node freed. "
+                "The floor leaves out evaluation, printing and start-up.",
+                "", work_table(programs, works, cells, rates)]
     if STARTUP in options.program_list:
         parts += ["", "## Start-up (ms)", "",
                   "quirn on an empty standard input; each peer on an empty "
@@ -422,6 +550,22 @@ def main():
         else:
             print(f"{peer} is not installed; left out", file=sys.stderr)
     cells = {}
+    works = {}
+    rates = node_store_rates(options)
+    if rates:
+        print("node store rates (ns):", " ".join(
+            f"{k} {v:.2f}" for k, v in rates.items()), file=sys.stderr)
+        for program in options.program_list:
+            if program == STARTUP:
+                continue
+            print(f"{program:>15} counting", end=" ", file=sys.stderr,
+                  flush=True)
+            works[program] = forced_work(program, options)
+            work = works[program]
+            print("failed" if work is None else
+                  f"{work.allocations:,} allocations, "
+                  f"{work.collections:,} collections", file=sys.stderr,
+                  flush=True)
     with tempfile.TemporaryDirectory() as scratch:
         json_dir = options.json_dir or scratch
         os.makedirs(json_dir, exist_ok=True)
@@ -432,7 +576,7 @@ def main():
                 cell = measure(system, program, options, scratch, json_dir)
                 cells[program, system] = cell
                 print(time_text(cell, None), file=sys.stderr, flush=True)
-    text = report(cells, options, systems)
+    text = report(cells, options, systems, works, rates)
     with open(options.output, "w") as f:
         f.write(text)
     print(text)

@@ -1,0 +1,163 @@
+// Measures what the node store's forced work costs on this machine at best:
+// nanoseconds per node allocated, per live node marked and per node swept
+// and freed, each by a tight loop over quirn's own node layout (10-byte
+// nodes in 2000-node segments, each segment in its 64 KB slot of one
+// arena). bench/bench.py multiplies these rates by the work each program
+// forces (counted from its collector lines) to get the "floor" column.
+// Prints one "name value" line per rate.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/node.h"
+
+uint8_t* arena_base;
+
+namespace {
+
+constexpr int NODES_PER_SEGMENT = 2000;  // quirn's default segment size
+constexpr int SEGMENTS = 64;             // 128,000 nodes: a mid-sized heap
+constexpr int SEGMENT_HEADER = 6;
+constexpr int NODES = NODES_PER_SEGMENT * SEGMENTS;
+constexpr int REPEATS = 25;  // the fastest of these many passes is taken
+
+Ref node_ref(int i) {
+    int seg = 1 + i / NODES_PER_SEGMENT;
+    return static_cast<Ref>(seg) << 16 | static_cast<Ref>(SEGMENT_HEADER + 10 * (i % NODES_PER_SEGMENT));
+}
+
+Ref free_list;
+
+// Chains every node into the free list, in the order quirn's sweep leaves
+// it (the last node of the last segment first).
+void free_all() {
+    free_list = NIL;
+    for (int i = 0; i < NODES; ++i) {
+        Node* n = node_at(node_ref(i));
+        n->type = FREE;
+        n->flags = 0;
+        n->first = 0;
+        n->second = free_list;
+        free_list = node_ref(i);
+    }
+}
+
+inline Ref take(uint8_t type, Ref first, Ref second) {
+    Ref r = free_list;
+    Node* n = node_at(r);
+    free_list = n->second;
+    n->type = type;
+    n->first = first;
+    n->second = second;
+    return r;
+}
+
+double seconds_of(void (*pass)(), void (*prepare)()) {
+    double best = 1e9;
+    for (int i = 0; i < REPEATS; ++i) {
+        prepare();
+        auto start = std::chrono::steady_clock::now();
+        pass();
+        std::chrono::duration<double> d = std::chrono::steady_clock::now() - start;
+        best = std::min(best, d.count());
+    }
+    return best;
+}
+
+// Allocation: the whole heap as lists of fixnums, a cons and a number each.
+Ref sink;
+void allocate_all() {
+    Ref list = NIL;
+    for (int i = 0; i < NODES / 2; ++i) list = take(CONS, take(FIXNUM, static_cast<Ref>(i), NIL), list);
+    sink = list;
+}
+
+// Live structure for marking: a balanced tree of conses over fixnum leaves
+// holding half the heap, and lists of fixnums holding a quarter.
+Ref live_root;
+Ref build_tree(int leaves) {
+    if (leaves == 1) return take(FIXNUM, 1, NIL);
+    Ref left = build_tree(leaves / 2);
+    return take(CONS, left, build_tree(leaves - leaves / 2));
+}
+int live_nodes;
+void build_live() {
+    free_all();
+    Ref tree = build_tree(NODES / 4);
+    Ref list = NIL;
+    for (int i = 0; i < NODES / 8; ++i) list = take(CONS, take(FIXNUM, static_cast<Ref>(i), NIL), list);
+    live_root = take(CONS, tree, list);
+    live_nodes = NODES / 2 - 1 + NODES / 4 + 1;
+}
+
+std::vector<Ref> mark_stack;
+void clear_marks() {
+    for (int i = 0; i < NODES; ++i) node_at(node_ref(i))->flags = 0;
+}
+void mark_live() {
+    mark_stack.clear();
+    mark_stack.push_back(live_root);
+    while (!mark_stack.empty()) {
+        Ref r = mark_stack.back();
+        mark_stack.pop_back();
+        for (;;) {
+            Node* n = node_at(r);
+            if (r == NIL || (n->flags & NODE_MARK)) break;
+            n->flags |= NODE_MARK;
+            if (n->type != CONS) break;
+            mark_stack.push_back(n->second);
+            r = n->first;
+        }
+    }
+}
+
+// Sweeping: every node visited; marked ones have their mark cleared,
+// unmarked ones go on the free list.
+int freed;
+void sweep() {
+    Ref head = NIL;
+    int count = 0;
+    for (int s = 0; s < SEGMENTS; ++s) {
+        Ref r = node_ref(s * NODES_PER_SEGMENT);
+        Node* n = node_at(r);
+        for (int i = 0; i < NODES_PER_SEGMENT; ++i, ++n, r += sizeof(Node)) {
+            if (n->flags & NODE_MARK) {
+                n->flags = 0;
+                continue;
+            }
+            n->type = FREE;
+            n->first = 0;
+            n->second = head;
+            head = r;
+            ++count;
+        }
+    }
+    free_list = head;
+    freed = count;
+}
+void mark_every_node() {
+    for (int i = 0; i < NODES; ++i) node_at(node_ref(i))->flags = NODE_MARK;
+}
+
+}  // namespace
+
+int main() {
+    // One arena of 64 KB slots, slot 0 (NIL's) left as zeros.
+    std::vector<uint8_t> arena(static_cast<size_t>(SEGMENTS + 1) << 16);
+    arena_base = arena.data();
+    mark_stack.reserve(NODES);
+
+    double alloc = seconds_of(allocate_all, free_all) / NODES;
+    build_live();
+    double mark = seconds_of(mark_live, clear_marks) / live_nodes;
+    double kept = seconds_of(sweep, mark_every_node) / NODES;
+    double all_freed = seconds_of(sweep, clear_marks) / NODES;
+    if (freed != NODES) return 1;
+    std::printf("alloc_ns %.3f\n", alloc * 1e9);
+    std::printf("mark_ns %.3f\n", mark * 1e9);
+    std::printf("sweep_ns %.3f\n", kept * 1e9);
+    std::printf("free_ns %.3f\n", std::max(0.0, all_freed - kept) * 1e9);
+    return 0;
+}
