@@ -9,9 +9,8 @@
 
 #include "core/store.h"
 #include "core/symbols.h"
-#include "io/streams.h"
-#include "lib/builtins.h"
-#include "toplevel/toplevel.h"
+#include "core/system_symbols.h"
+#include "core/upcalls.h"
 
 // Vectors marked but whose elements are still to be marked. Host memory,
 // grown as needed and kept between collections.

@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/context.h"
+#include "core/errors.h"
 #include "core/gc.h"
 #include "core/memory_map.h"
 #include "core/symbols.h"
-#include "io/streams.h"
-#include "toplevel/context.h"
-#include "toplevel/errors.h"
-#include "toplevel/toplevel.h"
+#include "core/upcalls.h"
 
 // ---- Globals of the store -------------------------------------------------
 uint8_t* arena_base;  // the reserved 4 GB of node addresses

@@ -3,8 +3,7 @@
 #include "core/symbols.h"
 
 #include "core/store.h"
-#include "eval/eval.h"
-#include "objects/objects.h"
+#include "core/upcalls.h"
 
 Ref environment;  // GC root: the current lexical bindings
 Ref s_obarray;    // GC root: the symbol table's own symbol

@@ -6,14 +6,14 @@
 // Environment as it found it when it completes normally; every form that
 // pushes a Context pops it on every normal path. Non-local exits restore
 // both from the Context they land in.
+#include "core/context.h"
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "lib/builtins.h"
-#include "toplevel/context.h"
-#include "toplevel/errors.h"
 
 // ---- Choice -----------------------------------------------------------------
 

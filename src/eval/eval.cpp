@@ -3,12 +3,13 @@
 // polls the keyboard every hundred evaluations.
 #include "eval/eval.h"
 
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "lib/builtins.h"
 #include "machine/console.h"
 #include "objects/objects.h"
-#include "toplevel/errors.h"
 
 int16_t poll_countdown;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/node.h"
+#include "core/upcalls.h"
 #include "machine/console.h"
 
 // Countdown to the next keyboard poll.
@@ -29,4 +30,3 @@ Ref apply_closure(Ref lambda, Ref args, Ref env);
 void bind_formals(Ref formals, Ref args, Ref env);
 // Evaluates the forms of a body in order: the last value, NIL when empty.
 Ref evaluate_body(Ref body);
-void unbound_variable(Ref sym);

@@ -5,13 +5,13 @@
 // All of them are FSUBRs: they receive their argument forms unevaluated and
 // evaluate exactly what they need, in the order a program can observe
 // (a SETF value form before anything inside its place).
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "lib/builtins.h"
-#include "toplevel/errors.h"
 
 // ---- Closures ---------------------------------------------------------------
 

@@ -7,16 +7,16 @@
 // keeps its stream protected while it works: a break loop opened by a break
 // key during console output may change those symbols and collect, and the
 // stream in use must not be freed under it.
+#include "core/errors.h"
 #include "core/node.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "lib/builtins.h"
-#include "toplevel/errors.h"
 
 constexpr int NEWLINE = 10;
 

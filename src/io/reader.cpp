@@ -9,14 +9,15 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/context.h"
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "io/streams.h"
 #include "lib/args.h"
 #include "lib/builtins.h"
-#include "toplevel/context.h"
-#include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
 // Characters of a token that are kept; later ones are read and dropped.

@@ -16,8 +16,8 @@
 
 #include "core/gc.h"
 #include "core/store.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
-#include "lib/builtins.h"
 #include "machine/console.h"
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/node.h"
+#include "core/upcalls.h"
 
 constexpr int EOF_CHAR = -1;
 // Room of the shared scratch text: 100 characters and the NUL.
@@ -32,10 +33,8 @@ struct FileStream {
 
 extern FileStream console_in;
 extern FileStream console_out;
-// The FILE nodes made for the console at start-up. GC roots: collecting one
-// would close the console for good, with no way to open it again.
-extern Ref console_input_node;
-extern Ref console_output_node;
+// console_input_node and console_output_node, the FILE nodes made for them,
+// are declared in core/upcalls.h: the collector marks them.
 
 extern bool prompt_pending;
 extern int16_t read_depth;
@@ -67,7 +66,8 @@ Ref gather_finish(TextGatherer* g);
 bool gather_empty(const TextGatherer* g);
 
 // Opens a file by name with the text-mode byte rules ("r" or "w"); null when
-// it cannot be opened. Closes one.
+// it cannot be opened (close_file_stream, which closes one, is declared in
+// core/upcalls.h: the node store calls it).
 FileStream* open_file_stream(const char* name, const char* mode);
 // The same for a running program: when the host has no descriptor left, a
 // collection closes the files that only unreachable FILE nodes still hold,
@@ -76,7 +76,6 @@ FileStream* open_file_stream(const char* name, const char* mode);
 FileStream* open_file_stream_collecting(const char* name, const char* mode);
 // A stream over an open descriptor, which it owns from now on.
 FileStream* open_descriptor_stream(int fd, bool writing);
-void close_file_stream(FileStream* fs);
 // Writes what every open file holds in its buffer. Uses only system calls,
 // so a fatal-signal handler may call it; the program's end calls it too.
 void flush_open_files();

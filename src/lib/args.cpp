@@ -1,10 +1,10 @@
 // Argument conventions of the built-ins and the three equality tests.
 #include "lib/args.h"
 
+#include "core/errors.h"
 #include "core/store.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
-#include "lib/builtins.h"
-#include "toplevel/errors.h"
 
 // Deepest nesting of cars that EQUAL compares before it gives up with an
 // error instead of exhausting the host stack.

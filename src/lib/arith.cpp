@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/store.h"
+#include "core/system_symbols.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "lib/builtins.h"
 #include "machine/console.h"
-#include "toplevel/errors.h"
 
 static const char* const BAD_ARGUMENT_TYPE = "bad argument type";
 static const char* const DIVISION_BY_ZERO = "division by zero";

@@ -11,14 +11,15 @@
 // it; the tree rewriters bound how deeply they nest through cars.
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
 #include "lib/builtins.h"
 #include "machine/console.h"
-#include "toplevel/errors.h"
 
 static const char* const MSG_BAD_ARGUMENT = "bad argument";
 static const char* const MSG_TOO_DEEP = "nesting too deep";

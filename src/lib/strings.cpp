@@ -6,10 +6,10 @@
 // no sum wraps around.
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/store.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "toplevel/errors.h"
 
 static int text_length(Ref s) { return static_cast<int>(std::strlen(string_text(s))); }
 

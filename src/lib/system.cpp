@@ -5,11 +5,11 @@
 #include "core/memory_map.h"
 #include "core/node.h"
 #include "core/store.h"
+#include "core/system_symbols.h"
 #include "io/reader.h"
 #include "io/streams.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "lib/builtins.h"
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 

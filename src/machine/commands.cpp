@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "core/store.h"
+#include "core/system_symbols.h"
 #include "lib/args.h"
-#include "lib/builtins.h"
 #include "machine/console.h"
 #include "machine/device.h"
 #include "machine/host_terminal.h"

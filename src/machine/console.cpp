@@ -3,13 +3,13 @@
 // the break keys, and the dispatch of file streams to their byte rules.
 #include "machine/console.h"
 
+#include "core/context.h"
+#include "core/errors.h"
 #include "core/symbols.h"
 #include "io/streams.h"
 #include "lib/builtins.h"
 #include "machine/device.h"
 #include "machine/host_terminal.h"
-#include "toplevel/context.h"
-#include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
 // Key codes the line editor and the break-key poll act on.

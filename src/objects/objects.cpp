@@ -13,13 +13,14 @@
 // us read outside an element block.
 #include "objects/objects.h"
 
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "io/printer.h"
 #include "lib/args.h"
 #include "lib/builtins.h"
-#include "toplevel/errors.h"
 
 // The built-in classes, also the values of the symbols CLASS and OBJECT.
 static Ref class_class = NIL;

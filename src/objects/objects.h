@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/node.h"
+#include "core/upcalls.h"
 
 // Class slots: the element index of each in a class object.
 enum ClassSlot : int {
@@ -20,6 +21,3 @@ constexpr int CLASS_SLOT_COUNT = 7;
 void init_object_system();
 Ref send_to_object(Ref object, Ref forms);
 Ref send_message(Ref object, Ref cls, Ref selector, Ref args);
-// Object frames: a CONS (object . class) in the Environment.
-bool lookup_instance_var(Ref frame, Ref sym, Ref* value);
-bool assign_instance_var(Ref frame, Ref sym, Ref value);

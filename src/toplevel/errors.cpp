@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "lib/builtins.h"
-#include "toplevel/context.h"
 #include "toplevel/toplevel.h"
 
 // Forms under evaluation, innermost at trace_depth. Not GC roots: each form

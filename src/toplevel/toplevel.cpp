@@ -7,17 +7,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "lib/builtins.h"
 #include "machine/console.h"
 #include "machine/device.h"
-#include "toplevel/context.h"
 #include "toplevel/errors.h"
+#include "toplevel/init.h"
 
 FileStream* transcript_file;
 

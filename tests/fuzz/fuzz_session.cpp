@@ -10,8 +10,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "fake_host.h"
 #include "io/reader.h"
@@ -20,8 +22,8 @@
 #include "lib/builtin_fns.h"
 #include "lib/builtins.h"
 #include "machine/console.h"
-#include "toplevel/context.h"
 #include "toplevel/errors.h"
+#include "toplevel/init.h"
 #include "toplevel/toplevel.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "io/reader.h"
 #include "io/streams.h"
 #include "lib/builtins.h"
+#include "toplevel/init.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The context stack: pushing and popping frames, and the exits that search
 // it from the innermost frame outward and resume the first that accepts them.
-#include "toplevel/context.h"
+#include "core/context.h"
 
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
-#include "toplevel/errors.h"
-#include "toplevel/toplevel.h"
+#include "core/upcalls.h"
 
 Context* innermost_context;  // null when no frame is active
 Ref jump_value;              // the value handed to the latest exit's receiver

@@ -1,0 +1,27 @@
+// How every layer reports an error, and the TraceStack of forms under
+// evaluation. The routines live in toplevel/errors.cpp, next to the break
+// loop they may open; they are named here so that the node store, the
+// collector, the symbol table and the context chain can fail without
+// including anything above core/. None returns, except that a continuable
+// error or a break returns when the user continues from its break loop.
+#pragma once
+
+#include "core/node.h"
+
+// Forms under evaluation, innermost at trace_depth (-1: none). Every
+// Context frame saves and restores the depth.
+constexpr int TRACE_ENTRIES = 500;
+extern Ref trace_stack[TRACE_ENTRIES];
+extern int16_t trace_depth;
+// The innermost form under evaluation, or *UNBOUND* when there is none.
+Ref current_form();
+
+[[noreturn]] void fail_with(const char* message, Ref arg);
+void fail_continuable(const char* cont_message, const char* message, Ref arg);
+[[noreturn]] void fail_at_form(const char* message);
+[[noreturn]] void fail_no_break(const char* message);
+void enter_break(const char* message, Ref arg);
+
+void print_error(const char* kind, const char* cont_message, const char* message, Ref arg);
+// Every exit ends the error report in progress, if any (see print_error).
+void end_error_report();

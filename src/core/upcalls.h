@@ -1,0 +1,39 @@
+// What the kernel calls in the layers above it. Nothing in core/ includes a
+// header from above; these few routines and roots are defined where their
+// behaviour belongs and only named here, the way machine/device.h names
+// what each device layer supplies. The error entry points are in
+// core/errors.h.
+#pragma once
+
+#include "core/node.h"
+
+struct FileStream;
+
+// ---- The top level (toplevel/toplevel.cpp) --------------------------------
+// Writes text on the value of *STANDARD-OUTPUT*: the collector's reports and
+// MEM's lines.
+void put_text(const char* text);
+
+// Exit statuses: a normal end (end of input, EXIT), a fatal start-up error,
+// and an end forced by a signal is 128 + the signal's number.
+constexpr int EXIT_NORMAL = 0;
+constexpr int EXIT_FATAL = 1;
+// Closes the transcript, puts the console back and ends the process.
+[[noreturn]] void wrap_up_with(int status);
+[[noreturn]] inline void wrap_up() { wrap_up_with(EXIT_NORMAL); }
+
+// ---- Variables (eval/eval.cpp, objects/objects.cpp) -----------------------
+// Reports an unbound variable (continuable): returns when the user continues.
+void unbound_variable(Ref sym);
+// Object frames: a CONS (object . class) in the Environment. True when sym
+// is one of the frame's instance or class variables.
+bool lookup_instance_var(Ref frame, Ref sym, Ref* value);
+bool assign_instance_var(Ref frame, Ref sym, Ref value);
+
+// ---- Streams (io/streams.cpp) ---------------------------------------------
+// Closes a stream a FILE node owned (the collector's sweep, CLOSE).
+void close_file_stream(FileStream* fs);
+// The FILE nodes made for the console at start-up. GC roots: collecting one
+// would close the console for good, with no way to open it again.
+extern Ref console_input_node;
+extern Ref console_output_node;
