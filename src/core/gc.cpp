@@ -125,7 +125,8 @@ static void release_owned(Ref r, Node* n) {
             }
             break;
         case FILE_NODE:
-            close_file_node(r);
+            // Nothing holds the file any more, so no program can be told.
+            if (int error = close_file_node(r)) report_lost_output("dropped file", error);
             break;
         case ARRAY:
         case OBJECT:

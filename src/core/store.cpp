@@ -270,12 +270,13 @@ void attach_file_stream(Ref f, FileStream* fs) {
     node_at(f)->second = 0;
 }
 
-void close_file_node(Ref f) {
+int close_file_node(Ref f) {
     uint32_t h = node_at(f)->first;
-    if (!h) return;
-    close_file_stream(static_cast<FileStream*>(block_table[h]));
+    if (!h) return 0;
+    FileStream* fs = static_cast<FileStream*>(block_table[h]);
     release_block_handle(h);
     node_at(f)->first = 0;
+    return close_file_stream(fs);
 }
 
 static uint32_t obtain_vector_block(int n) {

@@ -28,8 +28,9 @@ void attach_file_stream(Ref f, FileStream* fs);
 // Releases a block and its handle (the collector's sweep).
 void free_owned_block(uint32_t handle);
 void release_block_handle(uint32_t handle);
-// Closes a FILE node's stream (if open) and leaves the node closed.
-void close_file_node(Ref f);
+// Closes a FILE node's stream (if open) and leaves the node closed. Answers
+// 0, or the errno of a write to it that failed (see close_file_stream).
+int close_file_node(Ref f);
 
 // ---- Store-wide state -----------------------------------------------------
 struct StoreStats {

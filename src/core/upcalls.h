@@ -18,6 +18,9 @@ void put_text(const char* text);
 // and an end forced by a signal is 128 + the signal's number.
 constexpr int EXIT_NORMAL = 0;
 constexpr int EXIT_FATAL = 1;
+// The status of a run that lost output (see report_lost_output): a shell, a
+// make or a script sees that the bytes did not all arrive.
+constexpr int EXIT_OUTPUT_LOST = 1;
 // Closes the transcript, puts the console back and ends the process.
 [[noreturn]] void wrap_up_with(int status);
 [[noreturn]] inline void wrap_up() { wrap_up_with(EXIT_NORMAL); }
@@ -31,8 +34,16 @@ bool lookup_instance_var(Ref frame, Ref sym, Ref* value);
 bool assign_instance_var(Ref frame, Ref sym, Ref value);
 
 // ---- Streams (io/streams.cpp) ---------------------------------------------
-// Closes a stream a FILE node owned (the collector's sweep, CLOSE).
-void close_file_stream(FileStream* fs);
+// Writes what a stream a FILE node owned still buffers, closes it and frees
+// it (the collector's sweep, CLOSE). Answers 0, or the errno of the first
+// write that failed on it, then or before.
+int close_file_stream(FileStream* fs);
+// Bytes that no program can be told about any more were lost (a file
+// dropped unclosed, the wrap-up, the console output): one line on standard
+// error, "quirn: WHAT write failed: REASON", and the run's final exit status
+// becomes EXIT_OUTPUT_LOST.
+void report_lost_output(const char* what, int error);
+extern bool output_was_lost;
 // The FILE nodes made for the console at start-up. GC roots: collecting one
 // would close the console for good, with no way to open it again.
 extern Ref console_input_node;

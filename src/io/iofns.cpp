@@ -121,7 +121,9 @@ Ref bi_close(Ref args) {
     Ref file = next_arg_of_type(FILE_NODE, &args);
     check_no_more_args(args);
     if (file_stream(file) == nullptr) fail_at_form("file not open");
-    close_file_node(file);
+    // The last buffer is written now: a failure here is the file's last
+    // chance to be reported. The node is closed either way.
+    if (close_file_node(file) != 0) fail_with("file write failed", file);
     return NIL;
 }
 

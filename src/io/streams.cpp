@@ -10,6 +10,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,8 +23,8 @@
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
-FileStream console_in{-1, true, false, false, false, 0, 0, nullptr, {}};
-FileStream console_out{-1, false, true, false, false, 0, 0, nullptr, {}};
+FileStream console_in{-1, true, false, false, false, 0, 0, 0, nullptr, {}};
+FileStream console_out{-1, false, true, false, false, 0, 0, 0, nullptr, {}};
 static FileStream* open_files;  // chain through next_open
 Ref console_input_node;   // GC root
 Ref console_output_node;  // GC root
@@ -31,6 +32,7 @@ Ref console_output_node;  // GC root
 bool prompt_pending = true;  // the next console read begins a line
 int16_t read_depth;          // lists the reader is inside
 int64_t output_count;        // characters put on any stream
+bool output_was_lost;        // report_lost_output has run
 
 // Byte rules of files opened by name.
 constexpr int CTRL_Z = 26;
@@ -69,6 +71,14 @@ static void queue_append(Ref q, int c) {
 
 // ---- The three stream operations -----------------------------------------
 
+// A file whose write or read failed is closed first, so that nothing uses
+// it again, and the failure is then reported through the ordinary error
+// path with the FILE node as its argument.
+[[noreturn]] static void fail_file_transfer(Ref file, const char* message) {
+    close_file_node(file);
+    fail_with(message, file);
+}
+
 int get_char(Ref stream) {
     if (stream == NIL) return EOF_CHAR;
     if (is_cons(stream)) return queue_front(stream, true);
@@ -85,6 +95,7 @@ int get_char(Ref stream) {
         prompt_pending = false;
     }
     int c = os_get_char(fs);
+    if (fs->error) fail_file_transfer(stream, "file read failed");
     if (fs->console_input && (c == '\n' || c == EOF_CHAR)) prompt_pending = true;
     return c;
 }
@@ -107,7 +118,11 @@ void put_char(Ref stream, int c) {
     }
     if (!is_file(stream)) return;  // not a stream: output is dropped
     FileStream* fs = file_stream(stream);
-    if (fs) os_put_char(c, fs);
+    if (!fs) return;
+    os_put_char(c, fs);
+    // Set only by a flush, which runs once per buffer: the failing PRINT
+    // itself reports, while the bytes before it cost one test each.
+    if (fs->error) fail_file_transfer(stream, "file write failed");
 }
 
 void write_prompt() {
@@ -168,6 +183,7 @@ FileStream* open_descriptor_stream(int fd, bool writing) {
     fs->fd = fd;
     fs->console_input = fs->console_output = fs->at_end = false;
     fs->writing = writing;
+    fs->error = 0;
     fs->length = fs->position = 0;
     fs->next_open = open_files;
     open_files = fs;
@@ -192,14 +208,17 @@ FileStream* open_file_stream_collecting(const char* name, const char* mode) {
     return open_file_stream(name, mode);
 }
 
-// Writes a whole block, riding out interruptions and short writes; a file
-// that cannot take it (a full disk) loses the block, as a C library's
-// buffered stream would.
-static void write_block(int fd, const unsigned char* data, size_t n) {
+// Writes a whole block, riding out interruptions and short writes. A file
+// that cannot take it (a full disk, a quota, an I/O error) keeps the reason
+// in fs->error; that block and every later one are lost.
+static void write_block(FileStream* fs, const unsigned char* data, size_t n) {
     while (n > 0) {
-        ssize_t done = write(fd, data, n);
+        ssize_t done = write(fs->fd, data, n);
         if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return;
+        if (done <= 0) {
+            fs->error = done < 0 ? errno : EIO;
+            return;
+        }
         data += done;
         n -= static_cast<size_t>(done);
     }
@@ -207,24 +226,42 @@ static void write_block(int fd, const unsigned char* data, size_t n) {
 
 static void flush_file(FileStream* fs) {
     if (!fs->writing) return;
-    write_block(fs->fd, fs->buffer, fs->length);
+    if (fs->error == 0) write_block(fs, fs->buffer, fs->length);
     fs->length = 0;
 }
 
-void flush_open_files() {
-    for (FileStream* fs = open_files; fs; fs = fs->next_open) flush_file(fs);
+int flush_open_files() {
+    int error = 0;
+    for (FileStream* fs = open_files; fs; fs = fs->next_open) {
+        flush_file(fs);
+        if (fs->writing && fs->error) error = fs->error;
+    }
+    return error;
 }
 
-void close_file_stream(FileStream* fs) {
-    if (fs->console_input || fs->console_output) return;  // the console stays
+int close_file_stream(FileStream* fs) {
+    if (fs->console_input || fs->console_output) return 0;  // the console stays
     flush_file(fs);
     for (FileStream** link = &open_files; *link; link = &(*link)->next_open)
         if (*link == fs) {
             *link = fs->next_open;
             break;
         }
-    close(fs->fd);
+    // A file system may report a failed write only when the file is closed.
+    if (close(fs->fd) != 0 && fs->writing && fs->error == 0 && errno != EINTR) fs->error = errno;
+    int error = fs->writing ? fs->error : 0;
     std::free(fs);
+    return error;
+}
+
+void report_lost_output(const char* what, int error) {
+    char line[160];
+    int n = std::snprintf(line, sizeof line, "quirn: %s write failed: %s\n", what, std::strerror(error));
+    if (n > 0) {
+        ssize_t written = write(STDERR_FILENO, line, std::min(static_cast<size_t>(n), sizeof line - 1));
+        (void)written;  // standard error gone as well: the exit status still tells
+    }
+    output_was_lost = true;
 }
 
 // The next byte of the file, or -1 at its end.
@@ -233,6 +270,7 @@ static int next_byte(FileStream* fs) {
         ssize_t got;
         do got = read(fs->fd, fs->buffer, FILE_BUFFER_SIZE);
         while (got < 0 && errno == EINTR);
+        if (got < 0) fs->error = errno;  // reads as the end, and is reported
         if (got <= 0) return EOF_CHAR;
         fs->length = static_cast<size_t>(got);
         fs->position = 0;

@@ -25,6 +25,7 @@ struct FileStream {
     bool console_output; // the standard output handle
     bool at_end;         // a Ctrl-Z or the end of the file has been read
     bool writing;        // opened for writing: the buffer holds output
+    int error;           // errno of the first failed write or read; 0 while none
     size_t length;       // bytes in the buffer
     size_t position;     // reading: the next byte of the buffer
     FileStream* next_open;  // the chain of open files, newest first
@@ -78,7 +79,11 @@ FileStream* open_file_stream_collecting(const char* name, const char* mode);
 FileStream* open_descriptor_stream(int fd, bool writing);
 // Writes what every open file holds in its buffer. Uses only system calls,
 // so a fatal-signal handler may call it; the program's end calls it too.
-void flush_open_files();
-// Byte-level file access with the text-mode rules.
+// Answers 0, or the errno of a file that lost bytes.
+int flush_open_files();
+// Byte-level file access with the text-mode rules. A write or read that
+// fails is kept in fs->error: from then on the file reads as ended and
+// drops what is written to it, and the caller reports the failure.
 int file_get_byte(FileStream* fs);
 void file_put_char(FileStream* fs, int c);
+

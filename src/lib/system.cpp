@@ -10,6 +10,7 @@
 #include "io/streams.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
+#include "machine/console.h"
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
@@ -33,10 +34,7 @@ Ref bi_load(Ref args) {
 Ref bi_transcript(Ref args) {
     Ref name = more_args(args) ? next_arg_of_type(STRING, &args) : NIL;
     check_no_more_args(args);
-    if (transcript_file) {
-        close_file_stream(transcript_file);
-        transcript_file = nullptr;
-    }
+    if (close_transcript() != 0) report_transcript_failure();
     if (name != NIL) transcript_file = open_file_stream_collecting(string_text(name), "w");
     return boolean(transcript_file != nullptr);
 }

@@ -57,6 +57,24 @@ void console_new_line() {
     prompt_pending = true;
 }
 
+// ---- The transcript copy --------------------------------------------------
+
+void report_transcript_failure() {
+    if (line.column != 0) write_console_char('\n');
+    console_write_raw("error: transcript write failed\n");
+    line.column = 0;
+}
+
+// Copies a character to the transcript, if one is open. A transcript that
+// can no longer be written is closed and reported once.
+static void copy_to_transcript(int c) {
+    if (!transcript_file) return;
+    file_put_char(transcript_file, c);
+    if (transcript_file->error == 0) return;
+    close_transcript();
+    report_transcript_failure();
+}
+
 // ---- The line editor ------------------------------------------------------
 
 static void echo(int c) {
@@ -89,8 +107,7 @@ static int finish_line() {
     line.chars[line.count++] = '\n';
     write_console_char('\n');
     line.column = 0;
-    if (transcript_file)
-        for (int i = 0; i < line.count; ++i) file_put_char(transcript_file, line.chars[i]);
+    for (int i = 0; i < line.count; ++i) copy_to_transcript(line.chars[i]);
     line.next = 1;
     --line.count;
     return line.chars[0];
@@ -165,7 +182,7 @@ void os_put_char(int c, FileStream* fs) {
         write_console_char(c & 0xFF);
         ++line.column;
     }
-    if (transcript_file) file_put_char(transcript_file, c);
+    copy_to_transcript(c);
 }
 
 void check_break_keys() {

@@ -23,6 +23,9 @@ void register_machine_builtins();
 // output does: no break-key poll, no transcript copy (the banner and the
 // start-up failures).
 void console_write_raw(const char* text);
+// A transcript write failed: one line on the console, not copied to the
+// transcript, "error: transcript write failed"; the session goes on.
+void report_transcript_failure();
 // Writes any buffered console output to the host.
 void console_flush();
 

@@ -60,6 +60,10 @@ constexpr long long POLL_INTERVAL_NS = 4'000'000;
 // every 100 evaluations, so the stride delays a break key by microseconds.
 constexpr int CLOCK_STRIDE = 16;
 
+// The status of a run whose output pipe closed: what a shell reports for a
+// filter that SIGPIPE ended, so pipelines and pipefail see the usual thing.
+constexpr int EXIT_BROKEN_PIPE = 128 + SIGPIPE;
+
 constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
                                  SIGFPE, SIGILL, SIGABRT};
 
@@ -155,17 +159,31 @@ bool write_all(const char* data, size_t n) {
 }
 
 // Writes a block to standard output. When the reader of the output has gone
-// (a pipe whose other end closed) nothing can be shown any more, so the run
-// ends without a word, as at the end of the input; while the process is
-// already ending the output is just dropped.
+// (a pipe whose other end closed) the run ends without a word, as the usual
+// filters do, with the status of a filter ended by SIGPIPE; any other
+// failure (a full disk, an I/O error) ends it with one line on standard
+// error and a failing status. Either way the files keep what was written to
+// them.
 void write_or_end(const char* data, size_t n) {
     if (output_lost || write_all(data, n))
         return;
+    int error = errno;
     output_lost = true;
-    if (!exiting) {
-        flush_open_files();  // the files keep everything written to them
-        exit(EXIT_SUCCESS);  // the exit handler puts the terminal back
+    int status = EXIT_BROKEN_PIPE;
+    if (error != EPIPE) {
+        report_lost_output("standard output", error);
+        status = EXIT_OUTPUT_LOST;
     }
+    if (exiting) {
+        if (status != EXIT_BROKEN_PIPE)
+            _exit(status);  // exit is under way: only the status can still change
+        return;
+    }
+    if (int file_error = flush_open_files()) {
+        report_lost_output("file", file_error);
+        status = EXIT_OUTPUT_LOST;
+    }
+    exit(status);  // the exit handler puts the terminal back
 }
 
 // ---------------------------------------------------------------------------

@@ -155,12 +155,18 @@ void print_value(Ref value) {
 
 void put_text(const char* text) { put_chars(symbol_value(s_standard_output), text); }
 
+int close_transcript() {
+    if (!transcript_file) return 0;
+    int error = close_file_stream(transcript_file);
+    transcript_file = nullptr;
+    return error;
+}
+
+// Nothing is left to tell a program about bytes lost from here on: they go
+// to standard error, and the exit status says so.
 void wrap_up_with(int status) {
-    if (transcript_file) {
-        close_file_stream(transcript_file);
-        transcript_file = nullptr;
-    }
-    flush_open_files();
+    if (int error = close_transcript()) report_lost_output("transcript", error);
+    if (int error = flush_open_files()) report_lost_output("file", error);
     console_finish();
-    std::exit(status);
+    std::exit(output_was_lost && status == EXIT_NORMAL ? EXIT_OUTPUT_LOST : status);
 }

@@ -9,6 +9,9 @@ struct FileStream;
 
 // The transcript file, or null when none is open.
 extern FileStream* transcript_file;
+// Closes the transcript if one is open. Answers 0, or the errno of a write
+// to it that failed.
+int close_transcript();
 
 // The program's entry point, shared by both builds.
 int quirn_main(int argc, char** argv);

@@ -245,3 +245,85 @@ error: bad argument type - A
 > (READ-CHAR 5)
 error: bad argument type - 5
 > 
+
+=== A write that fails is an error at the PRINT that flushes or at CLOSE, and the file is closed
+--- skip-under-gc-stress
+--- input
+(SETQ F (OPENO "/dev/full"))
+(PRINT (QUOTE HELLO) F)
+(CLOSE F)
+(CLOSE F)
+(TYPE-OF (SETQ F (OPENO "/dev/full")))
+(ERRSET (DOTIMES (I 2000) (PRINT I F)) NIL)
+(PRINT 1 F)
+(SETQ *BREAKENABLE* T)
+(TYPE-OF (SETQ F (OPENO "/dev/full")))
+(WRITE-CHAR 65 F)
+(NULL (CLOSE F))
+(CLEAN-UP)
+--- output
+> (SETQ F (OPENO "/dev/full"))
+#<File: #10002004>
+> (PRINT (QUOTE HELLO) F)
+HELLO
+> (CLOSE F)
+error: file write failed - #<File: #10002004>
+> (CLOSE F)
+error: file not open - (CLOSE F)
+> (TYPE-OF (SETQ F (OPENO "/dev/full")))
+:FILE
+> (ERRSET (DOTIMES (I 2000) (PRINT I F)) NIL)
+NIL
+> (PRINT 1 F)
+error: file not open - (PRINT 1 F)
+> (SETQ *BREAKENABLE* T)
+T
+> (TYPE-OF (SETQ F (OPENO "/dev/full")))
+:FILE
+> (WRITE-CHAR 65 F)
+65
+> (NULL (CLOSE F))
+error: file write failed - #<File: #10010614>
+1:> (CLEAN-UP)
+[ abort to previous level ]
+> 
+
+=== A file that fails to write or read is closed after ERRSET catches the failure
+--- input
+(TYPE-OF (SETQ F (OPENO "/dev/full")))
+(LIST (ERRSET (PRINT 1 F) NIL) (ERRSET (CLOSE F) NIL) (ERRSET (CLOSE F) NIL))
+(TYPE-OF (SETQ F (OPENI "/proc/self/mem")))
+(LIST (ERRSET (READ-CHAR F) NIL) (ERRSET (READ-CHAR F) NIL))
+(TYPE-OF (SETQ F (OPENI "/proc/self/mem")))
+(ERRSET (READ F) NIL)
+--- output
+> (TYPE-OF (SETQ F (OPENO "/dev/full")))
+:FILE
+> (LIST (ERRSET (PRINT 1 F) NIL) (ERRSET (CLOSE F) NIL) (ERRSET (CLOSE F) NIL))
+((1) NIL NIL)
+> (TYPE-OF (SETQ F (OPENI "/proc/self/mem")))
+:FILE
+> (LIST (ERRSET (READ-CHAR F) NIL) (ERRSET (READ-CHAR F) NIL))
+(NIL NIL)
+> (TYPE-OF (SETQ F (OPENI "/proc/self/mem")))
+:FILE
+> (ERRSET (READ F) NIL)
+NIL
+> 
+
+=== A read error is reported, in a load too
+--- skip-under-gc-stress
+--- input
+(SETQ F (OPENI "/proc/self/mem"))
+(READ-LINE F)
+(LOAD "/proc/self/./mem")
+--- output
+> (SETQ F (OPENI "/proc/self/mem"))
+#<File: #10002004>
+> (READ-LINE F)
+error: file read failed - #<File: #10002004>
+> (LOAD "/proc/self/./mem")
+; loading "/proc/self/./mem"
+error: file read failed - #<File: #10001f3c>
+NIL
+> 

@@ -80,7 +80,8 @@ def test_reader_going_away_ends_quietly(opts, folder):
     proc.stdout.close()
     status = proc.wait(timeout=WAIT_SECONDS)
     errors = proc.stderr.read()
-    check(status == 0 and errors == b"", "status %d, errors %r" % (status, errors))
+    # Quiet, with the status of a filter that SIGPIPE ended (128 + 13).
+    check(status == 141 and errors == b"", "status %d, errors %r" % (status, errors))
 
 
 def test_dropped_files_give_back_their_descriptors(opts, folder):

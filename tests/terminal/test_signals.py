@@ -91,7 +91,8 @@ def test_sighup_from_pipe(opts, folder):
 
 def test_reader_going_away(opts, folder):
     # The reader closes its end while quirn prints for ever: the run ends
-    # quietly with status 0, and the files are complete.
+    # quietly with the status of a filter ended by SIGPIPE (128 + 13), since
+    # not every byte arrived, and the files are complete.
     proc = start_piped(opts, folder)
     proc.stdin.write(WRITE_UNCLOSED)
     proc.stdin.write(b"(prog ((i 0)) top (print i) (setq i (1+ i)) (go top))\n")
@@ -101,7 +102,8 @@ def test_reader_going_away(opts, folder):
     proc.stdout.close()
     status = proc.wait(timeout=WAIT_SECONDS)
     errors = proc.stderr.read()
-    check(status == 0 and errors == b"", "status %d, errors %r" % (status, errors))
+    check(status == 128 + signal.SIGPIPE and errors == b"",
+          "status %d, errors %r" % (status, errors))
     check(file_bytes(folder, "out.txt") == UNCLOSED_CONTENTS,
           "the unclosed file holds %r" % file_bytes(folder, "out.txt"))
 
