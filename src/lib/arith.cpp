@@ -18,7 +18,7 @@
 #include "core/system_symbols.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
-#include "machine/console.h"
+#include "machine/random.h"
 
 static const char* const BAD_ARGUMENT_TYPE = "bad argument type";
 static const char* const DIVISION_BY_ZERO = "division by zero";

@@ -1,5 +1,5 @@
-// The built-in registry: entry points of SUBR and FSUBR nodes and
-// define_builtin.
+// The built-in registry: entry points of SUBR and FSUBR nodes, and the
+// defining of built-ins one by one or a list at a time.
 #include "lib/builtins.h"
 
 #include <cstdio>
@@ -32,4 +32,8 @@ void define_builtin(const char* name, uint8_t kind, BuiltinFn fn) {
     sym = intern_static(name);
     set_symbol_value(sym, make_builtin(register_entry(fn), kind));
     evstack_restore(saved);
+}
+
+void define_builtins(const BuiltinRow* rows, int count) {
+    for (int i = 0; i < count; ++i) define_builtin(rows[i].name, rows[i].kind, rows[i].fn);
 }

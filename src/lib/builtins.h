@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/node.h"
+#include "lib/builtin_list.h"
 
 // A built-in's entry point: takes the argument list (evaluated for a SUBR,
 // the unevaluated forms for an FSUBR) and returns one value.
@@ -14,9 +15,17 @@ struct BuiltinRow {
     BuiltinFn fn;
 };
 
-// The 178 rows of the table, in registration order, ending in a null name.
+// A list of built-ins is an X-macro that applies its argument to each row
+// (name, kind, entry point): lib/builtin_list.h for the table, and the
+// console's and the PC's extra built-ins. These make a row, the entry
+// point's prototype, and a count of one.
+#define BUILTIN_ROW(name, kind, fn) {name, kind, fn},
+#define BUILTIN_PROTOTYPE(name, kind, fn) Ref fn(Ref args);
+#define BUILTIN_COUNT(name, kind, fn) +1
+
+// The rows of the table, in registration order.
 extern const BuiltinRow builtin_table[];
-constexpr int BUILTIN_TABLE_ROWS = 178;
+constexpr int BUILTIN_TABLE_ROWS = 0 BUILTIN_TABLE(BUILTIN_COUNT);
 
 // Entry points of every SUBR and FSUBR node, indexed by the node's field.
 extern BuiltinFn entry_points[];
@@ -25,3 +34,5 @@ inline BuiltinFn builtin_entry(Ref r) { return entry_points[node_at(r)->first]; 
 uint32_t register_entry(BuiltinFn fn);
 
 void define_builtin(const char* name, uint8_t kind, BuiltinFn fn);
+// Defines every row of a list, in order.
+void define_builtins(const BuiltinRow* rows, int count);

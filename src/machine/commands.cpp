@@ -13,6 +13,7 @@
 #include "core/store.h"
 #include "core/system_symbols.h"
 #include "lib/args.h"
+#include "machine/commands.h"
 #include "machine/console.h"
 #include "machine/device.h"
 #include "machine/host_terminal.h"

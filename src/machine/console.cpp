@@ -8,6 +8,7 @@
 #include "core/symbols.h"
 #include "io/streams.h"
 #include "lib/builtins.h"
+#include "machine/commands.h"
 #include "machine/device.h"
 #include "machine/host_terminal.h"
 #include "toplevel/toplevel.h"
@@ -198,7 +199,7 @@ void check_break_keys() {
 }
 
 void register_machine_builtins() {
-    define_builtin("DOS", SUBR, bi_dos);
-    define_builtin("GET-KEY", SUBR, bi_get_key);
+    static const BuiltinRow rows[] = {MACHINE_BUILTINS(BUILTIN_ROW)};
+    define_builtins(rows, sizeof rows / sizeof rows[0]);
     register_device_builtins();
 }

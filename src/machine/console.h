@@ -1,7 +1,6 @@
 // The console shared by both builds: the input line editor, console output
-// with column tracking and the transcript copy, the break keys, the file
-// byte access behind every FILE stream, the random source, and the DOS and
-// GET-KEY built-ins.
+// with column tracking and the transcript copy, the break keys, and the file
+// byte access behind every FILE stream.
 #pragma once
 
 #include "core/node.h"
@@ -17,7 +16,6 @@ int os_get_char(FileStream* fs);
 void os_put_char(int c, FileStream* fs);
 void check_break_keys();
 void console_new_line();
-int os_random(int16_t n);
 void register_machine_builtins();
 // Writes text straight to the screen, as the run-time library's formatted
 // output does: no break-key poll, no transcript copy (the banner and the
@@ -28,7 +26,3 @@ void console_write_raw(const char* text);
 void report_transcript_failure();
 // Writes any buffered console output to the host.
 void console_flush();
-
-// Built-ins of both builds.
-Ref bi_dos(Ref args);
-Ref bi_get_key(Ref args);

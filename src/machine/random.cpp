@@ -1,7 +1,7 @@
 // The random source behind RANDOM: a multiplicative congruential generator
 // of doubles in [0, 1) that nothing seeds, so every run of the program
 // draws the same sequence.
-#include "machine/console.h"
+#include "machine/random.h"
 
 constexpr uint32_t GENERATOR_START = 100001;
 constexpr uint32_t GENERATOR_MULTIPLIER = 125;

@@ -17,7 +17,7 @@ void init_interpreter() {
     init_symbol_table();
     init_trace_stack();
     init_object_system();
-    for (const BuiltinRow* row = builtin_table; row->name; ++row) define_builtin(row->name, row->kind, row->fn);
+    define_builtins(builtin_table, BUILTIN_TABLE_ROWS);
     register_machine_builtins();
     enter_reader_symbols();
     init_read_table();

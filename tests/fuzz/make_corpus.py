@@ -41,9 +41,9 @@ def load_transcript_parser():
 
 
 def builtin_names():
-    table = os.path.join(ROOT, "src", "lib", "builtin_table.cpp")
+    table = os.path.join(ROOT, "src", "lib", "builtin_list.h")
     with open(table, encoding="latin-1") as f:
-        return re.findall(r'\{"([^"]+)"', f.read())
+        return re.findall(r'X\("([^"]+)"', f.read())
 
 
 # The keys a seed's second form has pressed: Ctrl-B (a break loop opens

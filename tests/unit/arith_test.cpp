@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "machine/console.h"
+#include "machine/random.h"
 
 TEST(RandomSource, AnswersStayBelowTheMagnitudeOfEverySixteenBitArgument) {
     for (int n = -32768; n <= 32767; ++n) {

@@ -191,13 +191,13 @@ namespace {
 // Every row of the built-in table makes its name's value a node of the row's
 // kind that enters the row's function; NULL and NOT share one entry.
 TEST_F(Kernel, EveryTableRowDefinesItsBuiltin) {
-    int rows = 0;
-    for (const BuiltinRow* row = builtin_table; row->name; ++row, ++rows) {
+    for (int i = 0; i < BUILTIN_TABLE_ROWS; ++i) {
+        const BuiltinRow* row = &builtin_table[i];
         Ref value = symbol_value(intern_static(row->name));
         ASSERT_EQ(node_type(value), row->kind) << row->name;
         EXPECT_EQ(builtin_entry(value), row->fn) << row->name;
     }
-    EXPECT_EQ(rows, BUILTIN_TABLE_ROWS);
+    EXPECT_EQ(BUILTIN_TABLE_ROWS, 178);
     EXPECT_EQ(builtin_entry(symbol_value(intern_static("NULL"))),
               builtin_entry(symbol_value(intern_static("NOT"))));
 }

@@ -11,6 +11,7 @@
 #include "lib/builtins.h"
 #include "machine/host_terminal.h"
 #include "machine/pc/graphics.h"
+#include "machine/pc/pc_builtins.h"
 #include "machine/pc/png.h"
 #include "machine/pc/renderer.h"
 #include "machine/pc/screen.h"
@@ -130,19 +131,6 @@ const char* device_usage() {
 }
 
 void register_device_builtins() {
-    define_builtin("SET-CURSOR", SUBR, bi_set_cursor);
-    define_builtin("CLEAR", SUBR, bi_clear);
-    define_builtin("CLEAR-EOL", SUBR, bi_clear_eol);
-    define_builtin("CLEAR-EOS", SUBR, bi_clear_eos);
-    define_builtin("INSERT-LINE", SUBR, bi_insert_line);
-    define_builtin("DELETE-LINE", SUBR, bi_delete_line);
-    define_builtin("INSERT-CHAR", SUBR, bi_insert_char);
-    define_builtin("DELETE-CHAR", SUBR, bi_delete_char);
-    define_builtin("SET-INVERSE", SUBR, bi_set_inverse);
-    define_builtin("LINE", SUBR, bi_line);
-    define_builtin("POINT", SUBR, bi_point);
-    define_builtin("CIRCLE", SUBR, bi_circle);
-    define_builtin("ASPECT-RATIO", SUBR, bi_aspect_ratio);
-    define_builtin("COLORS", SUBR, bi_colors);
-    define_builtin("MODE", SUBR, bi_mode);
+    static const BuiltinRow rows[] = {PC_BUILTINS(BUILTIN_ROW)};
+    define_builtins(rows, sizeof rows / sizeof rows[0]);
 }

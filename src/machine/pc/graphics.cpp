@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "lib/args.h"
+#include "machine/pc/pc_builtins.h"
 #include "machine/pc/video.h"
 
 GraphicsState graphics = GRAPHICS_INITIAL;

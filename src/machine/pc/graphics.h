@@ -35,10 +35,3 @@ void select_mode(int16_t m);
 // COLORS: the drawing colour (a number or a colour's letter), palette 0 or
 // 1, and the background colour.
 void select_colors(int16_t color, int16_t palette, int16_t background);
-
-Ref bi_line(Ref args);          // LINE
-Ref bi_point(Ref args);         // POINT
-Ref bi_circle(Ref args);        // CIRCLE
-Ref bi_aspect_ratio(Ref args);  // ASPECT-RATIO
-Ref bi_colors(Ref args);        // COLORS
-Ref bi_mode(Ref args);          // MODE

@@ -7,6 +7,7 @@
 #include "machine/pc/screen.h"
 
 #include "lib/args.h"
+#include "machine/pc/pc_builtins.h"
 #include "machine/pc/video.h"
 
 uint16_t text_attribute = ATTRIBUTE_NORMAL;

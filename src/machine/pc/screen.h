@@ -30,13 +30,3 @@ void insert_line();
 void delete_line();
 void insert_char();
 void delete_char();
-
-Ref bi_set_cursor(Ref args);   // SET-CURSOR
-Ref bi_clear(Ref args);        // CLEAR
-Ref bi_clear_eol(Ref args);    // CLEAR-EOL
-Ref bi_clear_eos(Ref args);    // CLEAR-EOS
-Ref bi_insert_line(Ref args);  // INSERT-LINE
-Ref bi_delete_line(Ref args);  // DELETE-LINE
-Ref bi_insert_char(Ref args);  // INSERT-CHAR
-Ref bi_delete_char(Ref args);  // DELETE-CHAR
-Ref bi_set_inverse(Ref args);  // SET-INVERSE
