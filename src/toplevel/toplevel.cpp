@@ -25,7 +25,7 @@ FileStream* transcript_file;
 static const char BANNER[] = "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux";
 
 static const char USAGE[] =
-    "usage: %s [-tFILE] [-v] [--help] [FILE...]\n"
+    "usage: %s [-tFILE] [-v] [--help] [--version] [FILE...]\n"
     "  -tFILE  keep a transcript of the session in FILE\n"
     "  -v      echo the value of every expression loaded from the FILEs\n"
     "  FILE    source files loaded after init.lsp (\".lsp\" is added to a\n"
@@ -50,6 +50,10 @@ static CommandLine scan_options(int argc, char** argv) {
         if (arg[1] == '-') {
             if (std::strcmp(arg, "--help") == 0) {
                 std::printf(USAGE, argv[0], device_usage());
+                std::exit(EXIT_NORMAL);
+            }
+            if (std::strcmp(arg, "--version") == 0) {
+                std::printf("%s\n", BANNER);
                 std::exit(EXIT_NORMAL);
             }
             device_option(arg);

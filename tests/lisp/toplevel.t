@@ -260,3 +260,27 @@ can't open transcript file:
 OK
 > 
 
+
+=== --version prints the banner line alone and ends the run before any file
+--- file init.lsp
+(print 'init-ran)
+--- args
+-tlog.txt --version prog.lsp
+--- input
+(print 'never-read)
+--- output escaped
+
+--- status
+0
+
+=== quirnpc answers --version the same way
+--- program
+quirnpc
+--- args
+--version
+--- input
+(print 'never-read)
+--- output escaped
+
+--- status
+0
