@@ -21,8 +21,11 @@ A case file holds cases of this form (sections run to the next header):
 Sections: `args` (one command line, split on white space), `program`
 (quirn or quirnpc), `skip-under-gc-stress` (empty: the case counts
 collections or free nodes, which differ when every allocation collects), `env` (NAME=value lines), `file NAME` (a file made in
-the case's folder before the run), `input`, `output`, `status` (the exit
-status), `expect-file NAME` (a file's contents after the run). A section
+the case's folder before the run), `example NAME` (the file NAME of the
+source tree's examples folder, copied into the case's folder), `input`,
+`output`, `status` (the exit status), `expect-file NAME` (a file's contents
+after the run), `expect-png NAME` (the SHA-256 of the pixels of the PNG
+image NAME, decoded to rows of RGB bytes). A section
 header may end in `escaped`: its text then has backslash escapes and no
 final newline. `output` and `input` may be left out (empty input; output not
 checked). Blank lines at the end of a case are dropped (they separate
@@ -32,12 +35,18 @@ runs in a fresh temporary folder.
 import argparse
 import codecs
 import difflib
+import hashlib
 import os
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 TIMEOUT_SECONDS = 60
+EXAMPLES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PNG_INDEXED, PNG_RGB = 3, 2
 
 
 def parse_cases(path):
@@ -79,9 +88,59 @@ def section_bytes(section):
     return "".join(l + "\n" for l in section["lines"]).encode("latin-1")
 
 
+def paeth(left, up, up_left):
+    p = left + up - up_left
+    pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
+    if pa <= pb and pa <= pc:
+        return left
+    return up if pb <= pc else up_left
+
+
+def png_rgb_pixels(path):
+    """The pixels of an 8-bit indexed or RGB PNG without interlacing, as
+    rows of RGB bytes, so that a checksum does not depend on how the file
+    was compressed."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.startswith(PNG_SIGNATURE):
+        raise ValueError("not a PNG file")
+    pos, chunks, idat = len(PNG_SIGNATURE), {}, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IDAT":
+            idat += body
+        else:
+            chunks[kind] = body
+    width, height, depth, color_type, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    if depth != 8 or interlace != 0 or color_type not in (PNG_INDEXED, PNG_RGB):
+        raise ValueError("unsupported PNG layout")
+    step = 1 if color_type == PNG_INDEXED else 3
+    stride = width * step
+    raw = zlib.decompress(idat)
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up = previous[i]
+            up_left = previous[i - step] if i >= step else 0
+            predictor = (0, left, up, (left + up) // 2, paeth(left, up, up_left))[kind]
+            line[i] = (line[i] + predictor) & 0xFF
+        rows.append(bytes(line))
+        previous = line
+    pixels = b"".join(rows)
+    if color_type == PNG_RGB:
+        return pixels
+    palette = chunks[b"PLTE"]
+    return b"".join(palette[3 * i:3 * i + 3] for i in pixels)
+
+
 def run_case(case, programs, gc_stress):
     program = programs["quirn"]
-    args, env_extra, files, expected_files = [], {}, [], []
+    args, env_extra, files, expected_files, expected_pngs = [], {}, [], [], []
     stdin, expected_out, expected_status = b"", None, None
     for s in case["sections"]:
         kind = s["kind"]
@@ -95,6 +154,9 @@ def run_case(case, programs, gc_stress):
                 env_extra[k] = v
         elif kind == "file":
             files.append((s["arg"], section_bytes(s)))
+        elif kind == "example":
+            with open(os.path.join(EXAMPLES_DIR, s["arg"]), "rb") as f:
+                files.append((s["arg"], f.read()))
         elif kind == "input":
             stdin = section_bytes(s)
         elif kind == "output":
@@ -103,6 +165,8 @@ def run_case(case, programs, gc_stress):
             expected_status = int(s["lines"][0])
         elif kind == "expect-file":
             expected_files.append((s["arg"], section_bytes(s)))
+        elif kind == "expect-png":
+            expected_pngs.append((s["arg"], s["lines"][0].strip()))
         elif kind == "skip-under-gc-stress":
             if gc_stress:
                 return None
@@ -148,6 +212,15 @@ def run_case(case, programs, gc_stress):
                 actual = f.read()
             if actual != data:
                 problems.append("file %s holds %r, expected %r" % (name, actual, data))
+        for name, checksum in expected_pngs:
+            full = os.path.join(folder, name)
+            try:
+                actual = hashlib.sha256(png_rgb_pixels(full)).hexdigest()
+            except (OSError, ValueError, KeyError, zlib.error) as e:
+                problems.append("image %s cannot be read: %s" % (name, e))
+                continue
+            if actual != checksum:
+                problems.append("image %s has pixel checksum %s, expected %s" % (name, actual, checksum))
         return "\n".join(problems)
 
 
