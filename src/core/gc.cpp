@@ -1,9 +1,13 @@
-// The collector. Marking reverses pointers through CONS and SYMBOL nodes, so
-// lists of any length and depth are marked in constant extra space; ARRAY
-// and OBJECT nodes are queued on a pending stack and their elements marked
-// from there, so deep nesting of vectors needs no host recursion either.
+// The collector. Marking works from an explicit stack of nodes marked but
+// not yet scanned, kept in host memory and grown as needed up to the number
+// of nodes in the store (a node is pushed only when it is marked, so never
+// twice). When the stack cannot grow, the rest of that collection marks by
+// pointer reversal through CONS and SYMBOL nodes, which needs no memory at
+// all, so a collection never fails. The sweep rebuilds the free list in
+// segment order, whichever way the marks were made.
 #include "core/gc.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,31 +16,61 @@
 #include "core/system_symbols.h"
 #include "core/upcalls.h"
 
-// Vectors marked but whose elements are still to be marked. Host memory,
-// grown as needed and kept between collections.
-static Ref* pending_vectors;
-static size_t pending_count, pending_capacity;
+// Entries the mark stack starts with; it doubles from there.
+constexpr size_t MARK_STACK_FIRST_ENTRIES = 1024;
 
-static void push_pending_vector(Ref v) {
-    if (pending_count == pending_capacity) {
-        size_t cap = pending_capacity ? pending_capacity * 2 : 256;
-        Ref* p = static_cast<Ref*>(std::realloc(pending_vectors, cap * sizeof *p));
-        if (!p) {
-            // Out of host memory while collecting: nothing sound can go on.
-            std::fputs("fatal: no memory for the collector\n", stderr);
-            std::abort();
-        }
-        pending_vectors = p;
-        pending_capacity = cap;
-    }
-    pending_vectors[pending_count++] = v;
-}
+// Nodes marked whose fields or elements are still to be marked. Host memory,
+// kept between collections; at most mark_stack_limit entries (tests lower it).
+static Ref* mark_stack;
+static size_t mark_depth, mark_capacity;
+static size_t mark_stack_limit = SIZE_MAX;
+// Set when the stack could not grow: the rest of this collection reverses
+// pointers, and the stack only holds vectors whose elements are pending.
+static bool reversing;
+// Set when a vector found while reversing found no room on the stack either:
+// it carries NODE_LEFT until a pass over the store marks its elements.
+static bool vectors_deferred;
 
 static inline bool reversible(uint8_t type) { return type == CONS || type == SYMBOL; }
+static inline bool is_vector_type(uint8_t type) { return type == ARRAY || type == OBJECT; }
 
-// Tells whether marking must descend into child: an unmarked CONS or SYMBOL.
-// Any other unmarked node is a leaf and is marked on the spot (a vector is
-// queued for its elements), which spares the leaves that fill most
+static bool grow_mark_stack() {
+    if (reversing) return false;
+    size_t cap = mark_capacity ? mark_capacity * 2 : MARK_STACK_FIRST_ENTRIES;
+    size_t nodes = static_cast<size_t>(store.total_nodes);
+    if (cap > nodes) cap = nodes;  // never more entries than nodes to mark
+    if (cap > mark_stack_limit) cap = mark_stack_limit;
+    if (cap <= mark_capacity) return false;
+    Ref* p = static_cast<Ref*>(std::realloc(mark_stack, cap * sizeof *p));
+    if (!p) return false;
+    mark_stack = p;
+    mark_capacity = cap;
+    return true;
+}
+
+void limit_mark_stack(size_t entries) {
+    std::free(mark_stack);
+    mark_stack = nullptr;
+    mark_depth = mark_capacity = 0;
+    mark_stack_limit = entries;
+}
+
+// ---- Pointer reversal -----------------------------------------------------
+
+// A vector marked while reversing: its elements wait on the stack, or, when
+// that is full, in a later pass over the store.
+static void defer_vector(Ref v) {
+    if (mark_depth < mark_capacity) {
+        mark_stack[mark_depth++] = v;
+        return;
+    }
+    node_at(v)->flags |= NODE_LEFT;
+    vectors_deferred = true;
+}
+
+// Tells whether reversal must descend into child: an unmarked CONS or
+// SYMBOL. Any other unmarked node is a leaf and is marked on the spot (a
+// vector's elements are deferred), which spares the leaves that fill most
 // structures (numbers, strings, built-ins) a reversal step down and up.
 // NIL reads as an unmarked FREE node and is never written.
 static inline bool needs_descent(Ref child) {
@@ -45,7 +79,7 @@ static inline bool needs_descent(Ref child) {
     if (reversible(c->type)) return true;
     if (child != NIL) {
         c->flags |= NODE_MARK;
-        if ((c->type == ARRAY || c->type == OBJECT) && vector_size(child) > 0) push_pending_vector(child);
+        if (is_vector_type(c->type) && vector_size(child) > 0) defer_vector(child);
     }
     return false;
 }
@@ -101,13 +135,102 @@ static void reverse_mark(Ref root) {
     }
 }
 
+// Marks what a marked node's fields or elements reach, by reversal.
+static void scan_by_reversal(Ref r) {
+    Node* n = node_at(r);
+    if (reversible(n->type)) {
+        reverse_mark(n->first);
+        reverse_mark(n->second);
+        return;
+    }
+    Ref* elements = vector_elements(r);
+    int size = vector_size(r);
+    for (int i = 0; i < size; ++i) reverse_mark(elements[i]);
+}
+
+// Marks the elements of the vectors left with NODE_LEFT, pass after pass
+// over the store until one finds none.
+static void mark_deferred_vectors() {
+    while (vectors_deferred) {
+        vectors_deferred = false;
+        for (Ref seg = segment_list; seg != NIL; seg = segment_link(seg)) {
+            int count = segment_count(seg);
+            Ref r = segment_node(seg, 0);
+            for (int i = 0; i < count; ++i, r += sizeof(Node)) {
+                Node* n = node_at(r);
+                if (!is_vector_type(n->type) || !(n->flags & NODE_LEFT)) continue;
+                n->flags &= static_cast<uint8_t>(~NODE_LEFT);
+                scan_by_reversal(r);
+                while (mark_depth > 0) scan_by_reversal(mark_stack[--mark_depth]);
+            }
+        }
+    }
+}
+
+// ---- The explicit stack ---------------------------------------------------
+
+// Marks an unmarked node and tells whether it has fields or elements still
+// to scan (a CONS, a SYMBOL, a vector with elements). NIL is never written.
+static inline bool claim(Ref r) {
+    Node* n = node_at(r);
+    if ((n->flags & NODE_MARK) || r == NIL) return false;
+    n->flags |= NODE_MARK;
+    return reversible(n->type) || (is_vector_type(n->type) && vector_size(r) > 0);
+}
+
+// Queues a node just claimed; once the stack cannot grow, marks what it
+// reaches by reversal instead.
+static inline void push_claimed(Ref r) {
+    if (!reversing && (mark_depth < mark_capacity || grow_mark_stack())) {
+        mark_stack[mark_depth++] = r;
+        return;
+    }
+    reversing = true;
+    scan_by_reversal(r);
+}
+
+// Scans a claimed node, following one field without the stack: the first
+// when it needs scanning (the second then waits on the stack), else the
+// second, so a list of atoms is walked along its cdrs with no push at all.
+static void scan_claimed(Ref r) {
+    for (;;) {
+        Node* n = node_at(r);
+        if (!reversible(n->type)) {
+            Ref* elements = vector_elements(r);
+            int size = vector_size(r);
+            for (int i = 0; i < size; ++i)
+                if (claim(elements[i])) push_claimed(elements[i]);
+            return;
+        }
+        Ref first = n->first;
+        Ref second = n->second;
+        bool scan_first = claim(first);
+        bool scan_second = claim(second);
+        if (scan_first) {
+            if (scan_second) {
+                push_claimed(second);
+                if (reversing) {
+                    scan_by_reversal(first);
+                    return;
+                }
+            }
+            r = first;
+        } else if (scan_second) {
+            r = second;
+        } else {
+            return;
+        }
+    }
+}
+
 void mark_node(Ref r) {
-    reverse_mark(r);
-    while (pending_count > 0) {
-        Ref v = pending_vectors[--pending_count];
-        Ref* elements = vector_elements(v);
-        int size = vector_size(v);
-        for (int i = 0; i < size; ++i) reverse_mark(elements[i]);
+    if (claim(r)) push_claimed(r);
+    while (mark_depth > 0) {
+        Ref next = mark_stack[--mark_depth];
+        if (reversing)
+            scan_by_reversal(next);
+        else
+            scan_claimed(next);
     }
 }
 
@@ -182,12 +305,14 @@ void collect_garbage() {
         std::snprintf(line, sizeof line, "[ gc: total %ld, ", static_cast<long>(store.total_nodes));
         put_text(line);
     }
+    reversing = false;
     mark_node(s_obarray);
     mark_node(initial_obarray);
     mark_node(environment);
     mark_node(console_input_node);
     mark_node(console_output_node);
     for (Ref** p = evstack_top; p < evstack_end; ++p) mark_node(**p);
+    mark_deferred_vectors();
     sweep_nodes();
     ++store.collections;
     if (report) {

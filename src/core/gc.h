@@ -1,7 +1,10 @@
-// The mark-and-sweep collector: pointer-reversal marking from the symbol
-// table, the Environment and the EvalStack, the sweep that rebuilds the free
-// list and releases owned blocks, and the MEM report.
+// The mark-and-sweep collector: marking from the symbol table, the
+// Environment and the EvalStack (an explicit stack, pointer reversal when
+// that stack cannot grow), the sweep that rebuilds the free list and releases
+// owned blocks, and the MEM report.
 #pragma once
+
+#include <cstddef>
 
 #include "core/node.h"
 
@@ -9,6 +12,9 @@ void collect_garbage();
 void collect_on_demand();
 void mark_node(Ref r);
 void print_memory_stats();
+// Empties the mark stack and caps its growth at `entries` (SIZE_MAX: only the
+// store's size caps it), so tests can make marking fall back to reversal.
+void limit_mark_stack(size_t entries);
 
 // Set at build time for the GC-stress configuration: every allocation
 // collects first, so a missing protection shows up at once.

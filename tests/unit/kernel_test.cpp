@@ -1,5 +1,6 @@
 // Mechanisms of the kernel best seen from inside: the node layout, the
-// symbol hash, pointer-reversal marking leaving every field as it was,
+// symbol hash, marking (from its stack and by pointer reversal when that
+// cannot grow) keeping everything reachable and every field as it was,
 // number parsing, and the printed form of numbers.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "core/gc.h"
 #include "core/store.h"
 #include "core/symbols.h"
+#include "core/system_symbols.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
@@ -120,10 +122,26 @@ TEST_F(Kernel, StringsPrintWithEscapes) {
     EXPECT_EQ(printed(make_string("a\tb"), false), "a\tb");
 }
 
+// Marking three ways: with the stack free to grow, with no stack at all
+// (pointer reversal throughout, vectors left to passes over the store), and
+// with a stack of three entries that overflows into reversal part way.
+class Marking : public Kernel, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override { limit_mark_stack(GetParam()); }
+    void TearDown() override { limit_mark_stack(SIZE_MAX); }
+};
+
+std::string marking_name(const ::testing::TestParamInfo<size_t>& info) {
+    if (info.param == SIZE_MAX) return "Stack";
+    return info.param == 0 ? "ReversalOnly" : "StackOf" + std::to_string(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkStack, Marking, ::testing::Values(SIZE_MAX, size_t{0}, size_t{3}), marking_name);
+
 // Under GC stress every allocation collects, so building large structures
 // is quadratic there; those tests use smaller sizes or are left to the
 // normal builds.
-TEST_F(Kernel, MarkingLeavesALongListUnchanged) {
+TEST_P(Marking, LeavesALongListUnchanged) {
     const size_t LENGTH = gc_stress ? 3000 : 60000;
     Ref** saved = evstack_save();
     Ref list;
@@ -136,7 +154,7 @@ TEST_F(Kernel, MarkingLeavesALongListUnchanged) {
     evstack_restore(saved);
 }
 
-TEST_F(Kernel, MarkingKeepsACircularListsShape) {
+TEST_P(Marking, KeepsACircularListsShape) {
     Ref** saved = evstack_save();
     Ref list, last;
     PROTECT2(list, last);
@@ -150,7 +168,7 @@ TEST_F(Kernel, MarkingKeepsACircularListsShape) {
     evstack_restore(saved);
 }
 
-TEST_F(Kernel, DeepCarNestingAndNestedArraysNeedNoHostStack) {
+TEST_P(Marking, DeepCarNestingAndNestedArraysNeedNoHostStack) {
     if (gc_stress) GTEST_SKIP() << "too slow when every allocation collects";
     Ref** saved = evstack_save();
     Ref deep, arrays;
@@ -170,7 +188,7 @@ TEST_F(Kernel, DeepCarNestingAndNestedArraysNeedNoHostStack) {
     evstack_restore(saved);
 }
 
-TEST_F(Kernel, UnreachableBlocksAreGivenBack) {
+TEST_P(Marking, UnreachableBlocksAreGivenBack) {
     Ref** saved = evstack_save();
     Ref array, string;
     PROTECT2(array, string);
@@ -182,6 +200,59 @@ TEST_F(Kernel, UnreachableBlocksAreGivenBack) {
     evstack_restore(saved);
     collect_garbage();
     EXPECT_EQ(store.total_bytes, total);
+}
+
+// A structure that takes every path of the marker: a left-deep tree whose
+// cdrs wait on the stack, vectors of lists and of vectors, symbols, a
+// circular list, with garbage made between its parts.
+Ref build_mixed_structure() {
+    Ref** saved = evstack_save();
+    Ref root, part, vec;
+    PROTECT3(root, part, vec);
+    for (int i = 0; i < 3000; ++i) {
+        part = make_cons(make_fixnum(i), NIL);
+        root = make_cons(root, part);
+        if (i % 7 == 0) make_cons(make_fixnum(-i), NIL);  // garbage
+        if (i % 50 == 0) {
+            vec = make_array(3);
+            vector_set(vec, 0, root);
+            vector_set(vec, 1, part);
+            vector_set(vec, 2, s_gc_flag);
+            part = make_array(1);
+            vector_set(part, 0, vec);
+            root = make_cons(part, root);
+        }
+    }
+    part = make_cons(root, NIL);
+    set_cdr(part, part);  // a circle holding everything
+    evstack_restore(saved);
+    return part;
+}
+
+// The free list after a collection, address by address.
+std::vector<Ref> free_list_after_collecting() {
+    collect_garbage();
+    std::vector<Ref> nodes;
+    for (Ref r = free_list; r != NIL; r = node_at(r)->second) nodes.push_back(r);
+    return nodes;
+}
+
+// Whichever way marking goes, the same nodes stay and the free list comes
+// out in the same order, so every MEM figure and later address is the same.
+TEST_F(Kernel, EveryWayOfMarkingFreesTheSameNodes) {
+    if (gc_stress) GTEST_SKIP() << "too slow when every allocation collects";
+    Ref** saved = evstack_save();
+    Ref kept;
+    PROTECT1(kept);
+    kept = build_mixed_structure();
+    std::vector<Ref> with_stack = free_list_after_collecting();
+    for (size_t cap : {size_t{0}, size_t{1}, size_t{3}, size_t{100}}) {
+        limit_mark_stack(cap);
+        EXPECT_EQ(free_list_after_collecting(), with_stack) << "stack capped at " << cap;
+    }
+    limit_mark_stack(SIZE_MAX);
+    evstack_restore(saved);
+    EXPECT_GT(free_list_after_collecting().size(), with_stack.size() + 9000) << "the structure was kept";
 }
 
 }  // namespace
