@@ -4,10 +4,16 @@ BUILD      ?= build
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+# Every file that make install wrote, with DESTDIR in front; make uninstall
+# removes those. (CMake's own install_manifest.txt leaves DESTDIR out.)
+INSTALLED  ?= $(BUILD)/installed-files.txt
+
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS  ?= 4
 
-.PHONY: all run runpc test test-asan test-gc-stress ci bench fuzz fuzz-smoke deps clean
+.PHONY: all run runpc test test-asan test-gc-stress ci bench fuzz fuzz-smoke deps clean install uninstall
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -56,6 +62,17 @@ bench: all
 
 deps:
 	scripts/install-deps.sh
+
+# The programs in PREFIX/bin, their manual pages in PREFIX/share/man/man1, the
+# manual and the examples in PREFIX/share/doc/quirn; DESTDIR stages the whole
+# tree under another folder. uninstall removes exactly what install wrote.
+install: all
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	awk -v destdir="$(DESTDIR)" '{ print destdir $$0 }' $(BUILD)/install_manifest.txt >> "$(INSTALLED)"
+	sort -u -o "$(INSTALLED)" "$(INSTALLED)"
+
+uninstall:
+	scripts/uninstall.sh "$(INSTALLED)"
 
 clean:
 	rm -rf build build-asan build-gc-stress build-fuzz

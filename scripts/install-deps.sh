@@ -3,7 +3,7 @@
 # test QUIRN; with the argument "fuzz", also what fuzzing needs. Does
 # nothing when everything is present.
 set -e
-packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data"
+packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data mandoc"
 [ "${1:-}" = fuzz ] && packages="$packages clang-14 libclang-rt-14-dev"
 needed=""
 for pkg in $packages; do
