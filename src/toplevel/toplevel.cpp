@@ -19,6 +19,7 @@
 #include "machine/device.h"
 #include "toplevel/errors.h"
 #include "toplevel/init.h"
+#include "toplevel/interpreter_stack.h"
 
 FileStream* transcript_file;
 
@@ -107,7 +108,7 @@ static void load_command_line_files(int argc, char** argv, bool verbose) {
     }
 }
 
-int quirn_main(int argc, char** argv) {
+static int run_top_level(int argc, char** argv) {
     CommandLine cl = scan_options(argc, argv);
     console_start(BANNER);
     if (cl.transcript_name) open_transcript(cl.transcript_name);
@@ -146,6 +147,8 @@ int quirn_main(int argc, char** argv) {
     pop_context(&top);
     wrap_up();
 }
+
+int quirn_main(int argc, char** argv) { return run_on_interpreter_stack(run_top_level, argc, argv); }
 
 void print_value(Ref value) {
     Ref** saved = evstack_save();
