@@ -4,7 +4,8 @@
 ; STRING, STRCAT), association lists, a sort written in Lisp, and output
 ; to a stream other than the console.
 ;
-; Run it in a folder holding sample.txt (the examples folder, or a copy):
+; Run it in a folder holding sample.txt where you may write (the examples
+; folder of the source tree, or a copy of an installed one):
 ;   quirn wordfreq.lsp
 ; It reads sample.txt, writes report.txt (with CR LF line ends, as every
 ; file QUIRN writes) and says so. At the prompt,
