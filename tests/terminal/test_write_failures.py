@@ -13,6 +13,8 @@ LOST_STATUS = 1
 BROKEN_PIPE_STATUS = 128 + 13  # a filter ended by SIGPIPE
 # More than a file's 4096-byte buffer, so that a flush happens mid-session.
 LONG_OUTPUT = b"(dotimes (i 700) (princ \"abcdefgh\"))\n"
+# Output for ever: more than a pipe holds, whenever its reader stops.
+ENDLESS_OUTPUT = b"(prog () top (print 1) (go top))\n"
 
 
 def run(opts, folder, keys, args=(), stdout=subprocess.PIPE):
@@ -64,13 +66,13 @@ def test_closed_pipe_is_quiet(opts, folder):
     # quirn | head -1: the banner line arrives, then the run ends without a
     # word, with the status a shell gives a filter that SIGPIPE ended.
     proc = subprocess.run(["sh", "-c", '"$0" | head -1', opts.quirn],
-                          cwd=folder, env=child_env(), input=LONG_OUTPUT * 4, capture_output=True,
+                          cwd=folder, env=child_env(), input=ENDLESS_OUTPUT, capture_output=True,
                           timeout=WAIT_SECONDS)
     check(proc.stdout.startswith(b"QUIRN version") and proc.stdout.count(b"\n") == 1
           and proc.stderr == b"", "output %r, errors %r" % (proc.stdout, proc.stderr))
     piped = subprocess.Popen([opts.quirn], cwd=folder, env=child_env(), stdin=subprocess.PIPE,
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    piped.stdin.write(LONG_OUTPUT * 4)
+    piped.stdin.write(ENDLESS_OUTPUT)
     piped.stdin.close()
     piped.stdout.readline()
     piped.stdout.close()
