@@ -1,0 +1,223 @@
+#!/usr/bin/env python3
+"""Runs every example of the user's manual and compares the dialogue exactly.
+
+An example is a fenced block whose info string begins with `quirn` or
+`quirnpc` (the program that runs it). It shows the dialogue as the program
+prints it with piped input: each line that begins with a prompt ("> ",
+"1> ", "1:> ", "2:1> " ...) carries one input line after the prompt, every
+other line is output. The banner line is left out, and so is the prompt
+printed when the input ends:
+
+    ```quirn
+    > (+ 1 2)
+    3
+    ```
+
+A block may begin with a command line, `$ quirn ARGS`; the program then
+runs with those arguments and the block shows the banner too. Each block runs
+alone, in a fresh folder, so a block holds its own set-up. A block tagged
+`lisp file=NAME` is written as the file NAME into the folder of the next
+example (several may precede one example).
+
+Words after the program name: `skip-under-gc-stress` (the example shows
+collection counts, free nodes or node addresses, which differ when every
+allocation collects) and `png=NAME` (the example is the picture of that
+name: `--make-png NAME --output FILE` runs it through quirnpc with
+--screen-png=FILE instead of testing the manual).
+
+A block that cannot be parsed (an unknown word, an unclosed fence, a block
+with no input line, a file block with no example after it) is a failure
+naming its line in the manual.
+"""
+import argparse
+import difflib
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+TIMEOUT_SECONDS = 60
+PROMPT = re.compile(r"^((?:\d+:)?\d*>)(?: (.*))?$")
+FENCE = re.compile(r"^(`{3,})(.*)$")
+PROGRAMS = ("quirn", "quirnpc")
+FLAGS = ("skip-under-gc-stress",)
+
+
+class ManualError(Exception):
+    """A block of the manual that cannot be run, with its line number."""
+
+    def __init__(self, line, message):
+        super().__init__("manual line %d: %s" % (line, message))
+
+
+def read_blocks(path):
+    """The fenced blocks of the manual: (first line number, info words, lines)."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    blocks, number = [], 0
+    while number < len(lines):
+        opening = FENCE.match(lines[number])
+        number += 1
+        if not opening:
+            continue
+        start, fence = number, opening.group(1)
+        body = []
+        while number < len(lines) and lines[number].rstrip() != fence:
+            body.append(lines[number])
+            number += 1
+        if number == len(lines):
+            raise ManualError(start, "the block is never closed")
+        number += 1
+        blocks.append((start, opening.group(2).split(), body))
+    return blocks
+
+
+def parse_examples(path):
+    """The examples of the manual, each a dict ready for run_example."""
+    examples, files = [], []
+    for start, words, body in read_blocks(path):
+        if words and words[0] == "lisp" and any(w.startswith("file=") for w in words):
+            names = [w[5:] for w in words[1:] if w.startswith("file=")]
+            if len(words) != 2 or not names[0]:
+                raise ManualError(start, "a file block is tagged lisp file=NAME")
+            files.append((names[0], "".join(l + "\n" for l in body)))
+            continue
+        if not words or not words[0].startswith("quirn"):
+            continue
+        example = parse_example(start, words, body)
+        example["files"], files = files, []
+        examples.append(example)
+    if files:
+        raise ManualError(0, "file block %s has no example after it" % files[-1][0])
+    return examples
+
+
+def parse_example(start, words, body):
+    if words[0] not in PROGRAMS:
+        raise ManualError(start, "unknown program '%s'" % words[0])
+    example = {"line": start, "program": words[0], "args": None, "png": None,
+               "flags": set(), "expected": []}
+    for word in words[1:]:
+        if word.startswith("png="):
+            example["png"] = word[4:]
+        elif word in FLAGS:
+            example["flags"].add(word)
+        else:
+            raise ManualError(start, "unknown word '%s' after %s" % (word, words[0]))
+    if body and body[0].startswith("$ "):
+        command = shlex.split(body[0][2:])
+        if not command or command[0] != example["program"]:
+            raise ManualError(start + 1, "the command line must run %s" % example["program"])
+        example["args"] = command[1:]
+        body = body[1:]
+    inputs = []
+    for line in body:
+        prompt = PROMPT.match(line)
+        if prompt:
+            inputs.append(prompt.group(2) or "")
+            line = prompt.group(1) + (" " + prompt.group(2) if prompt.group(2) else "")
+        example["expected"].append(line)
+    if not inputs:
+        raise ManualError(start, "the example has no input line after a prompt")
+    example["input"] = "".join(l + "\n" for l in inputs).encode("latin-1")
+    return example
+
+
+def normalised_lines(output):
+    """The output as lines, with the trailing space of a bare prompt dropped
+    (the manual cannot keep it) and the prompt shown at end of input cut."""
+    lines = output.decode("latin-1").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    lines = [l.rstrip(" ") if PROMPT.match(l.rstrip(" ")) and l.rstrip(" ").endswith(">") else l
+             for l in lines]
+    if lines and PROMPT.match(lines[-1]) and lines[-1].endswith(">"):
+        lines.pop()
+    return lines
+
+
+def run_program(example, programs, extra_args=()):
+    with tempfile.TemporaryDirectory() as folder:
+        for name, text in example["files"]:
+            with open(os.path.join(folder, name), "w", encoding="latin-1") as f:
+                f.write(text)
+        env = dict(os.environ)
+        env.pop("COMSPEC", None)
+        command = [programs[example["program"]]] + list(extra_args) + (example["args"] or [])
+        return subprocess.run(command, input=example["input"], cwd=folder, env=env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=TIMEOUT_SECONDS)
+
+
+def check_example(example, programs):
+    """An empty text when the example passes, else what went wrong."""
+    try:
+        proc = run_program(example, programs)
+    except subprocess.TimeoutExpired:
+        return "timed out after %d s" % TIMEOUT_SECONDS
+    problems = []
+    actual = normalised_lines(proc.stdout)
+    if example["args"] is None:
+        if not actual or not actual[0].startswith("QUIRN version 1.7, "):
+            problems.append("no banner line")
+        actual = actual[1:]
+    if actual != example["expected"]:
+        diff = difflib.unified_diff([l + "\n" for l in example["expected"]],
+                                    [l + "\n" for l in actual], "manual", "actual")
+        problems.append("output differs:\n" + "".join(diff))
+    if proc.returncode < 0:
+        problems.append("killed by signal %d" % -proc.returncode)
+    if b"runtime error" in proc.stderr or b"Sanitizer" in proc.stderr:
+        problems.append("sanitizer report:\n" + proc.stderr.decode("latin-1"))
+    return "\n".join(problems)
+
+
+def make_png(examples, programs, name, output):
+    chosen = [e for e in examples if e["png"] == name]
+    if len(chosen) != 1:
+        print("the manual has %d examples making %s" % (len(chosen), name))
+        return 1
+    proc = run_program(chosen[0], programs, ["--screen-png=" + os.path.abspath(output)])
+    if proc.returncode != 0 or not os.path.exists(output):
+        print("quirnpc did not write %s (status %d)" % (output, proc.returncode))
+        return 1
+    return 0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--quirn")
+    parser.add_argument("--quirnpc", required=True)
+    parser.add_argument("--gc-stress", action="store_true", help="the programs collect at every allocation")
+    parser.add_argument("--make-png", metavar="NAME", help="write the picture NAME instead of testing")
+    parser.add_argument("--output", help="where --make-png writes the picture")
+    parser.add_argument("manual")
+    opts = parser.parse_args()
+    programs = {"quirn": opts.quirn and os.path.abspath(opts.quirn),
+                "quirnpc": os.path.abspath(opts.quirnpc)}
+    try:
+        examples = parse_examples(opts.manual)
+    except ManualError as error:
+        print("FAIL %s" % error)
+        return 1
+    if opts.make_png:
+        return make_png(examples, programs, opts.make_png, opts.output)
+    passed = failed = skipped = 0
+    for example in examples:
+        if opts.gc_stress and "skip-under-gc-stress" in example["flags"]:
+            skipped += 1
+            continue
+        problem = check_example(example, programs)
+        if problem:
+            failed += 1
+            print("FAIL manual line %d (%s):\n%s\n" % (example["line"], example["program"], problem))
+        else:
+            passed += 1
+    print("%d passed, %d failed, %d skipped under GC stress" % (passed, failed, skipped))
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
