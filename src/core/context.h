@@ -11,6 +11,7 @@
 
 #include <csetjmp>
 
+#include "core/check.h"
 #include "core/node.h"
 
 enum : int {
@@ -37,7 +38,12 @@ extern Context* innermost_context;
 extern Ref jump_value;
 
 void push_context(Context* ctx, int flags, Ref expr);
-inline void pop_context(Context* ctx) { innermost_context = ctx->previous; }
+// A frame is popped only while it is the innermost: one left armed by a
+// callee would be resumed into a finished activation.
+inline void pop_context(Context* ctx) {
+    QUIRN_ASSERT(innermost_context == ctx);
+    innermost_context = ctx->previous;
+}
 // Arms the frame: 0 when called, the exit code when resumed. A macro, since
 // the resume point must be in the owner's own activation.
 #define ARM_CONTEXT(ctx) _setjmp((ctx).resume)

@@ -11,6 +11,8 @@
 // Forms under evaluation, innermost at trace_depth (-1: none). Every
 // Context frame saves and restores the depth.
 constexpr int TRACE_ENTRIES = 500;
+// The TraceStack's size as MEM accounts it: 500 far pointers.
+constexpr int32_t TRACE_STACK_BYTES = TRACE_ENTRIES * 4;
 extern Ref trace_stack[TRACE_ENTRIES];
 extern int16_t trace_depth;
 // The innermost form under evaluation, or *UNBOUND* when there is none.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/check.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
@@ -315,6 +316,8 @@ void collect_garbage() {
     mark_deferred_vectors();
     sweep_nodes();
     ++store.collections;
+    if (checks_enabled)
+        if (const char* fault = find_heap_fault()) check_failed(fault, __FILE__, __LINE__);
     if (report) {
         std::snprintf(line, sizeof line, "%ld free ]\n", static_cast<long>(store.free_nodes));
         put_text(line);

@@ -10,6 +10,7 @@
 #include "core/store.h"
 
 uint8_t real_memory[REAL_MEMORY_SIZE];
+bool nodes_poked;
 
 static uint16_t segment_of(uint32_t address) { return static_cast<uint16_t>(address >> 16); }
 static uint16_t offset_of(uint32_t address) { return static_cast<uint16_t>(address & 0xFFFF); }
@@ -38,5 +39,8 @@ void poke_byte(uint32_t address, uint8_t value) {
         *real_address(segment, offset_of(address)) = value;
         return;
     }
-    if (uint8_t* p = arena_byte(address)) *p = value;
+    if (uint8_t* p = arena_byte(address)) {
+        *p = value;
+        nodes_poked = true;
+    }
 }

@@ -40,7 +40,6 @@ Ref** evstack_top;
 
 constexpr size_t ARENA_BYTES = size_t{1} << 32;
 constexpr size_t SLOT_BYTES = size_t{1} << 16;
-constexpr int32_t EVSTACK_BYTES = EVSTACK_ENTRIES * 4;  // as a far-pointer array
 
 // ---- Arena and segments ---------------------------------------------------
 
@@ -99,7 +98,7 @@ void init_node_store() {
     evstack_close_reserve();
     evstack_end = evstack_limit + EVSTACK_ENTRIES;
     evstack_top = evstack_end;
-    store.total_bytes += EVSTACK_BYTES;
+    store.total_bytes += EVSTACK_BYTES + TRACE_STACK_BYTES;  // both stacks, as MEM counts them
 }
 
 [[noreturn]] void evstack_overflow() {
@@ -129,6 +128,8 @@ static uint32_t new_block_handle(void* block) {
     block_table[block_used] = block;
     return block_used++;
 }
+
+uint32_t block_handle_limit() { return block_used; }
 
 void release_block_handle(uint32_t h) {
     block_table[h] = nullptr;

@@ -4,6 +4,7 @@
 // which routines keep their node references alive across a collection.
 #pragma once
 
+#include "core/check.h"
 #include "core/gc.h"
 #include "core/node.h"
 
@@ -25,6 +26,8 @@ inline void set_file_saved_char(Ref f, int16_t c) { node_at(f)->second = static_
 
 // Gives a FILE node made with a null stream its open stream.
 void attach_file_stream(Ref f, FileStream* fs);
+// One past the highest block handle ever given out (the heap check).
+uint32_t block_handle_limit();
 // Releases a block and its handle (the collector's sweep).
 void free_owned_block(uint32_t handle);
 void release_block_handle(uint32_t handle);
@@ -84,6 +87,7 @@ Ref make_cons_collecting(Ref a, Ref d);
 // second field NIL; the constructor fills in the rest.
 inline Ref take_free_node(uint8_t type) {
     Ref r = free_list;
+    QUIRN_ASSERT(r != NIL && node_type(r) == FREE && node_at(r)->flags == 0);
     Node* n = node_at(r);
     free_list = n->second;
     --store.free_nodes;
@@ -149,6 +153,8 @@ struct ListBuilder {
 // printing "evaulation stack overflow" never overflows again.
 constexpr int EVSTACK_ENTRIES = 2000;
 constexpr int EVSTACK_RESERVE = 64;
+// The EvalStack's size as MEM accounts it: a far-pointer array.
+constexpr int32_t EVSTACK_BYTES = EVSTACK_ENTRIES * 4;
 extern Ref** evstack_base;   // lowest entry, reserve included
 extern Ref** evstack_limit;  // lowest entry a check allows now
 extern Ref** evstack_end;

@@ -3,6 +3,7 @@
 // polls the keyboard every hundred evaluations.
 #include "eval/eval.h"
 
+#include "core/check.h"
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
@@ -33,6 +34,7 @@ static inline bool is_lambda_marker(Ref x) { return x == s_optional || x == s_re
     Ref result = apply_function(hook, args);
     set_symbol_value(s_evalhook, old_eval);
     set_symbol_value(s_applyhook, old_apply);
+    QUIRN_ASSERT(evstack_top == saved - 5);
     evstack_restore(saved);
     return result;
 }
@@ -58,6 +60,7 @@ Ref evaluate_args(Ref forms) {
     ListBuilder values;
     PROTECT_LIST(values);
     for (; is_cons(forms); forms = cdr(forms)) values.add(evaluate(car(forms)));
+    QUIRN_ASSERT(evstack_top == saved - 1);
     evstack_restore(saved);
     return values.head;
 }
@@ -81,6 +84,15 @@ static inline void split_function(Ref fun, Ref* lambda, Ref* env) {
     }
 }
 
+// Calls a built-in's entry point. Every built-in leaves the EvalStack as it
+// found it; the checked builds catch one that does not at its own call.
+static inline Ref call_builtin(Ref fun, Ref args) {
+    Ref** before = evstack_top;
+    Ref result = builtin_entry(fun)(args);
+    QUIRN_ASSERT(evstack_top == before);
+    return result;
+}
+
 Ref evaluate_form(Ref form) {
     int16_t depth = ++trace_depth;
     if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
@@ -94,10 +106,10 @@ Ref evaluate_form(Ref form) {
     switch (node_type(fun)) {
         case SUBR:
             args = evaluate_args(cdr(form));
-            result = builtin_entry(fun)(args);
+            result = call_builtin(fun, args);
             break;
         case FSUBR:
-            result = builtin_entry(fun)(cdr(form));
+            result = call_builtin(fun, cdr(form));
             break;
         case CONS: {
             Ref lambda, env;
@@ -119,13 +131,14 @@ Ref evaluate_form(Ref form) {
         default:
             fail_at_form("bad function");
     }
+    QUIRN_ASSERT(evstack_top == saved - 2);
     evstack_restore(saved);
     --trace_depth;
     return result;
 }
 
 Ref apply_function(Ref fun, Ref args) {
-    if (node_type(fun) == SUBR) return builtin_entry(fun)(args);
+    if (node_type(fun) == SUBR) return call_builtin(fun, args);
     if (!is_cons(fun)) fail_at_form("bad function");
     Ref lambda, env;
     split_function(fun, &lambda, &env);
@@ -149,6 +162,7 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
     environment = new_env;
     Ref value = evaluate_body(cdr(cdr(lambda)));
     environment = old_env;
+    QUIRN_ASSERT(evstack_top == saved - 2);
     evstack_restore(saved);
     return value;
 }

@@ -23,14 +23,10 @@ Ref trace_stack[TRACE_ENTRIES];
 int16_t trace_depth = -1;
 int16_t break_level;  // active break loops; shown in the prompt
 
-// The TraceStack's size as MEM accounts it: 500 far pointers.
-constexpr int32_t TRACE_STACK_BYTES = TRACE_ENTRIES * 4;
-
 void init_trace_stack() {
     trace_depth = -1;
     break_level = 0;
     poll_countdown = 0;
-    store.total_bytes += TRACE_STACK_BYTES;
 }
 
 Ref current_form() {
