@@ -28,6 +28,10 @@ name: `--make-png NAME --output FILE` runs it through quirnpc with
 A block that cannot be parsed (an unknown word, an unclosed fence, a block
 with no input line, a file block with no example after it) is a failure
 naming its line in the manual.
+
+With --check-index the manual must also have an entry for every built-in
+that quirnpc (which has all of quirn's and its own) defines at start-up: a
+link [`NAME`](#anchor) in the index whose anchor is an id in the manual.
 """
 import argparse
 import difflib
@@ -43,6 +47,12 @@ PROMPT = re.compile(r"^((?:\d+:)?\d*>)(?: (.*))?$")
 FENCE = re.compile(r"^(`{3,})(.*)$")
 PROGRAMS = ("quirn", "quirnpc")
 FLAGS = ("skip-under-gc-stress",)
+INDEX_LINK = re.compile(r"\[`([^`]+)`\]\(#([^)]+)\)")
+ANCHOR = re.compile(r'id="([^"]+)"')
+# Prints (BUILTIN name) for every symbol whose start-up value is a built-in
+# (*UNBOUND* is left out: a variable holding it counts as unbound).
+LIST_BUILTINS = (b"(dotimes (i 199) (dolist (s (remove '*unbound* (aref *obarray* i))) (if (and (boundp s) "
+                 b"(member (type-of (symbol-value s)) '(:subr :fsubr))) (print (list 'builtin s)))))\n")
 
 
 class ManualError(Exception):
@@ -186,6 +196,20 @@ def make_png(examples, programs, name, output):
     return 0
 
 
+def missing_index_entries(path, quirnpc):
+    """The built-ins of quirnpc that the manual's index does not lead to."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    anchors = set(ANCHOR.findall(text))
+    indexed = {name for name, anchor in INDEX_LINK.findall(text) if anchor in anchors}
+    proc = subprocess.run([quirnpc], input=LIST_BUILTINS, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS)
+    names = re.findall(r"^\(BUILTIN (\S+)\)$", proc.stdout.decode("latin-1"), re.M)
+    if not names:
+        return ["quirnpc listed no built-ins"]
+    return sorted(set(names) - indexed)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--quirn")
@@ -193,6 +217,8 @@ def main():
     parser.add_argument("--gc-stress", action="store_true", help="the programs collect at every allocation")
     parser.add_argument("--make-png", metavar="NAME", help="write the picture NAME instead of testing")
     parser.add_argument("--output", help="where --make-png writes the picture")
+    parser.add_argument("--check-index", action="store_true",
+                        help="every built-in of quirnpc must have an entry in the index")
     parser.add_argument("manual")
     opts = parser.parse_args()
     programs = {"quirn": opts.quirn and os.path.abspath(opts.quirn),
@@ -215,6 +241,11 @@ def main():
             print("FAIL manual line %d (%s):\n%s\n" % (example["line"], example["program"], problem))
         else:
             passed += 1
+    if opts.check_index:
+        missing = missing_index_entries(opts.manual, programs["quirnpc"])
+        if missing:
+            failed += 1
+            print("FAIL the index has no entry for: %s" % " ".join(missing))
     print("%d passed, %d failed, %d skipped under GC stress" % (passed, failed, skipped))
     return 1 if failed or not passed else 0
 
