@@ -91,7 +91,7 @@ int get_char(Ref stream) {
     FileStream* fs = file_stream(stream);
     if (!fs) return EOF_CHAR;  // closed
     if (fs->console_input && prompt_pending) {
-        write_prompt();
+        if (console_interactive) write_prompt();
         prompt_pending = false;
     }
     int c = os_get_char(fs);
@@ -125,12 +125,16 @@ void put_char(Ref stream, int c) {
     if (fs->error) fail_file_transfer(stream, "file write failed");
 }
 
-void write_prompt() {
-    char text[32];
+void format_prompt(char* text, int size) {
     int n = 0;
-    if (break_level != 0) n += std::snprintf(text + n, sizeof text - n, "%d:", break_level);
-    if (read_depth > 0) n += std::snprintf(text + n, sizeof text - n, "%d", read_depth);
-    std::snprintf(text + n, sizeof text - n, "> ");
+    if (break_level != 0) n += std::snprintf(text + n, size - n, "%d:", break_level);
+    if (read_depth > 0) n += std::snprintf(text + n, size - n, "%d", read_depth);
+    std::snprintf(text + n, size - n, "> ");
+}
+
+void write_prompt() {
+    char text[PROMPT_SIZE];
+    format_prompt(text, sizeof text);
     put_text(text);
 }
 

@@ -48,6 +48,10 @@ int peek_char(Ref stream);
 void put_char(Ref stream, int c);
 void discard_input_line();
 void write_prompt();
+// The prompt's text, for writing it again where the transcript must not
+// see it.
+constexpr int PROMPT_SIZE = 32;
+void format_prompt(char* text, int size);
 
 // Gathers text of any length: characters collect in a fixed chunk, and each
 // full chunk is joined with what came before into a STRING held in a

@@ -17,10 +17,12 @@
 enum : int {
     KEY_CTRL_B = 2,
     KEY_CTRL_C = 3,
+    KEY_CTRL_D = 4,
     KEY_CTRL_G = 7,
     KEY_BACKSPACE = 8,
     KEY_TAB = 9,
     KEY_ENTER = 13,
+    KEY_CARRIAGE_RETURN = 13,
     KEY_CTRL_P = 16,
     KEY_CTRL_Z = 26,
     KEY_DEL = 127,
@@ -36,11 +38,18 @@ struct ConsoleLine {
     int16_t column;  // output column, 0 after a newline
 };
 static ConsoleLine line;
+// The line editor is waiting for keys (not delivering a finished line).
+static bool editing;
 
-void console_start(const char* banner) {
-    device_start();
-    console_write_raw(banner);
-    console_write_raw("\n");
+bool console_interactive = true;
+
+void console_start(const char* banner, bool interactive) {
+    console_interactive = interactive;
+    device_start(interactive);
+    if (interactive) {
+        console_write_raw(banner);
+        console_write_raw("\n");
+    }
     line.count = line.next = line.column = 0;
 }
 
@@ -103,6 +112,32 @@ static void erase_last_character() {
 // One character more may be stored while room for the final newline stays.
 static bool line_has_room() { return line.count < CONSOLE_LINE_SIZE - 1; }
 
+static bool is_text_key(int key) { return key >= 32 && key <= DEVICE_LAST_TEXT_KEY && key != KEY_DEL; }
+
+static void type_key(int key) {
+    if (!line_has_room()) return;
+    store_key(key);
+    if (key == KEY_TAB) {
+        do echo(' ');
+        while (line.column % TAB_WIDTH != 0);
+    } else {
+        echo(key);
+    }
+}
+
+void console_retype_line() {
+    if (!editing) return;
+    char prompt[PROMPT_SIZE];
+    format_prompt(prompt, sizeof prompt);
+    write_console_char(KEY_CARRIAGE_RETURN);
+    line.column = 0;
+    for (const char* p = prompt; *p; ++p) echo(static_cast<unsigned char>(*p));
+    int typed = line.count;
+    line.count = 0;
+    for (int i = 0; i < typed; ++i) type_key(line.chars[i]);
+    console_flush();
+}
+
 // Ends the line with Enter: echo, transcript copy, first character out.
 static int finish_line() {
     line.chars[line.count++] = '\n';
@@ -114,22 +149,26 @@ static int finish_line() {
     return line.chars[0];
 }
 
+// The end of the input finishes a line that was begun, as Enter would;
+// the next read finds the input ended again and answers end of file.
 static int edit_line() {
     line.count = 0;
     line.next = 0;
     for (;;) {
+        editing = true;
         int key = read_key();
-        if (key < 0) key = KEY_CTRL_Z;  // the input has ended for good
+        editing = false;
+        if (key < 0) key = line.count > 0 ? KEY_ENTER : KEY_CTRL_Z;
+        // Ctrl-D on an empty line at a terminal ends the input, as it does
+        // for every Linux program; elsewhere it is an ordinary control code.
+        if (key == KEY_CTRL_D && line.count == 0 && host_input_is_tty()) key = KEY_CTRL_Z;
         switch (key) {
             case KEY_BACKSPACE:
             case KEY_DEL:
                 erase_last_character();
                 break;
             case KEY_TAB:
-                if (!line_has_room()) break;
-                store_key(key);
-                do echo(' ');
-                while (line.column % TAB_WIDTH != 0);
+                type_key(key);
                 break;
             case KEY_ENTER:
                 return finish_line();
@@ -146,10 +185,8 @@ static int edit_line() {
                 console_new_line();
                 exit_continue();
             default:
-                if (key >= 32 && key <= 126) {
-                    if (!line_has_room()) break;
-                    store_key(key);
-                    echo(key);
+                if (is_text_key(key)) {
+                    type_key(key);
                     break;
                 }
                 // Any other code throws the line away and reaches the reader.
@@ -159,8 +196,17 @@ static int edit_line() {
     }
 }
 
+// A script's standard input: the bytes as they come, every line end (the
+// host's Enter) a newline.
+static int next_script_char() {
+    int key = read_key();
+    if (key < 0) return EOF_CHAR;
+    return key == KEY_ENTER ? '\n' : key;
+}
+
 int os_get_char(FileStream* fs) {
     if (!fs->console_input) return file_get_byte(fs);
+    if (!console_interactive) return next_script_char();
     if (line.count > 0) {
         --line.count;
         return line.chars[line.next++];

@@ -10,7 +10,11 @@ struct FileStream;
 // Longest console line: characters typed plus the final newline.
 constexpr int CONSOLE_LINE_SIZE = 200;
 
-void console_start(const char* banner);
+// Starts the console and writes the banner. Not interactive (a script):
+// no banner, no prompts, no echo, and the console input is the bytes of
+// standard input as they come, each line end a newline.
+void console_start(const char* banner, bool interactive);
+extern bool console_interactive;
 void console_finish();
 int os_get_char(FileStream* fs);
 void os_put_char(int c, FileStream* fs);
@@ -26,3 +30,6 @@ void console_write_raw(const char* text);
 void report_transcript_failure();
 // Writes any buffered console output to the host.
 void console_flush();
+// Writes the prompt and the line being typed again, from the start of the
+// screen line (after the program was suspended and continued).
+void console_retype_line();

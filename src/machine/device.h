@@ -17,8 +17,13 @@ int poll_key();
 void write_console_char(int c);
 // The code GET-KEY answers for the next key.
 int get_key_code();
-// Build-specific start and finish steps around the shared console.
-void device_start();
+// The highest code the line editor takes as a typed character (32 up to
+// it, 127 excepted): quirn's codes above 127 can only be characters, while
+// quirnpc's are its extended keys.
+extern const int DEVICE_LAST_TEXT_KEY;
+// Build-specific start and finish steps around the shared console;
+// interactive is false for a script (see host_open).
+void device_start(bool interactive);
 void device_finish();
 // A long option ("--...") of the build's own; true when it was understood.
 bool device_option(const char* arg);

@@ -1,30 +1,38 @@
 // The Linux process's standard input and output standing in for the PC
 // keyboard and screen. At a terminal the input runs in raw mode (put back at
 // exit, on fatal signals, on suspend and around DOS commands) and the escape
-// sequences of function and cursor keys become PC scan codes; from a pipe or
-// a file the bytes themselves are the keys, with every line end as Enter.
+// sequences of function and cursor keys become PC scan codes (however the
+// bytes of a sequence are split across reads), typed UTF-8 becomes the PC's
+// character set where the locale says UTF-8, and SIGINT is the Ctrl-C break
+// key; from a pipe or a file the bytes themselves are the keys. In both,
+// every line end is Enter.
 // Output is collected in one static buffer and written in blocks. The break
 // keys are polled through a rate limit that reads a coarse clock, so the
 // checks before every character and every 100 evaluations cost no system call.
 #include "machine/host_terminal.h"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
+#include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "io/streams.h"
+#include "machine/charset.h"
 
 namespace {
 
 constexpr int INPUT_FD = 0;
 constexpr int OUTPUT_FD = 1;
 
+constexpr int KEY_CTRL_C = 3;
+constexpr int KEY_BELL = 7;
 constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_BACKSPACE = 8;
@@ -48,9 +56,13 @@ constexpr int SCAN_INSERT = 82;
 constexpr int SCAN_DELETE = 83;
 constexpr int SCAN_BACK_TAB = 15;
 
-// How long the rest of an escape sequence may take to arrive after its ESC;
-// with nothing more in that time the ESC was the Escape key itself.
+// How long the byte after an ESC may take to arrive; with nothing more in
+// that time the ESC was the Escape key itself. Once a sequence has begun
+// (ESC [ or ESC O), its end is waited for as long as it takes.
 constexpr int ESCAPE_WAIT_MS = 30;
+// A control sequence without its final byte after this many bytes is no
+// key; it is dropped rather than waited on for ever.
+constexpr int LONGEST_SEQUENCE = 32;
 // Break-key polling interval. The coarse clock ticks every few milliseconds,
 // so this gives one real poll per tick or so.
 constexpr long long POLL_INTERVAL_NS = 4'000'000;
@@ -69,14 +81,18 @@ constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGB
 
 bool input_tty = false;
 bool output_tty = false;
+// The locale's character set is UTF-8: typed characters are decoded (at an
+// interactive terminal) and the PC's characters shown as Unicode.
+bool utf8_input = false;
+bool utf8_output = false;
 
 // Input bytes read but not yet turned into keys.
 unsigned char input[4096];
 int input_pos = 0;
 int input_len = 0;
 bool input_ended = false;
-// From a pipe: the last byte was a carriage return, so a line feed right
-// after it is the same Enter.
+// The last byte was a carriage return, so a line feed right after it is
+// the same Enter.
 bool line_feed_pending = false;
 
 char output[8192];
@@ -93,6 +109,15 @@ termios raw_modes;
 // differ while the program is suspended.
 volatile sig_atomic_t raw_wanted = 0;
 volatile sig_atomic_t raw_active = 0;
+
+// Set by signal handlers, taken in the program's normal course: a SIGINT
+// at the terminal (the Ctrl-C break key), a continuation after a
+// suspension, a change of the terminal's size.
+volatile sig_atomic_t break_requested = 0;
+volatile sig_atomic_t continued = 0;
+volatile sig_atomic_t resized = 0;
+void (*continued_hook)();
+void (*resized_hook)();
 
 struct sigaction previous_actions[NSIG];
 // A full-screen display's part in giving the terminal back and taking it
@@ -221,19 +246,35 @@ void on_continue_signal(int) {
     if (raw_wanted && !raw_active)
         enter_raw_mode();
     if (display_enter) display_enter();
+    continued = 1;
     errno = saved_errno;
 }
+
+// SIGINT at the terminal: the break-key poll, or the wait for a key, takes
+// it as Ctrl-C. Nothing else may happen here: the interpreter is somewhere
+// in the middle of its work.
+void on_interrupt_signal(int) { break_requested = 1; }
+
+void on_resize_signal(int) { resized = 1; }
 
 // A closed output pipe shows up as a failed write; the signal is caught
 // (rather than ignored) so the programs DOS starts get the default action.
 void on_broken_pipe(int) {}
 
-void install_handler(int sig, void (*handler)(int)) {
+// restart: system calls the signal interrupts carry on; otherwise a wait
+// for a key returns, so that the program can act on the signal.
+void install_handler(int sig, void (*handler)(int), bool restart) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = restart ? SA_RESTART : 0;
     sigaction(sig, &action, nullptr);
+}
+
+bool ignored_at_start(int sig) {
+    struct sigaction current;
+    sigaction(sig, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
 }
 
 // One is kept if the run-time already has one (a sanitizer's).
@@ -252,9 +293,7 @@ void install_signal_stack() {
 void install_fatal_handlers() {
     install_signal_stack();
     for (int sig : FATAL_SIGNALS) {
-        struct sigaction current;
-        sigaction(sig, nullptr, &current);
-        if (current.sa_handler == SIG_IGN)
+        if (ignored_at_start(sig))
             continue;
         struct sigaction action {};
         action.sa_sigaction = on_fatal_signal;
@@ -262,6 +301,17 @@ void install_fatal_handlers() {
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;
         sigaction(sig, &action, &previous_actions[sig]);
     }
+}
+
+// The locale's character set, asked of the environment (LC_ALL, LC_CTYPE,
+// LANG) and then set back to "C", so that nothing else in the program
+// changes with the locale.
+bool locale_is_utf8() {
+    if (!std::setlocale(LC_CTYPE, ""))
+        return false;
+    bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, "C");
+    return utf8;
 }
 
 void restore_at_exit() {
@@ -272,15 +322,19 @@ void restore_at_exit() {
 // ---------------------------------------------------------------------------
 // Input
 
+// What fill_input found.
+enum Fill { FILL_ARRIVED, FILL_NONE, FILL_INTERRUPTED, FILL_ENDED };
+
 // Reads more input bytes. timeout_ms: -1 waits as long as it takes, 0 only
-// takes what is already there. Answers 1 when bytes arrived, 0 when none
-// came in time, -1 at the end of the input (end of file, hang-up, error).
-int fill_input(int timeout_ms) {
+// takes what is already there. FILL_NONE when none came in time,
+// FILL_INTERRUPTED when a signal came first, FILL_ENDED at the end of the
+// input (end of file, hang-up, error).
+Fill fill_input(int timeout_ms) {
     if (input_pos == input_len) {
         input_pos = input_len = 0;
     } else if (input_len == static_cast<int>(sizeof input)) {
         if (input_pos == 0)
-            return 0;
+            return FILL_NONE;
         std::memmove(input, input + input_pos, input_len - input_pos);
         input_len -= input_pos;
         input_pos = 0;
@@ -290,37 +344,36 @@ int fill_input(int timeout_ms) {
             pollfd wait_in = {INPUT_FD, POLLIN, 0};
             int ready = poll(&wait_in, 1, timeout_ms);
             if (ready == 0)
-                return 0;
+                return FILL_NONE;
             if (ready < 0)
-                return errno == EINTR ? 0 : -1;
+                return errno == EINTR ? FILL_INTERRUPTED : FILL_ENDED;
         }
         ssize_t n = read(INPUT_FD, input + input_len, sizeof input - input_len);
         if (n > 0) {
             input_len += static_cast<int>(n);
-            return 1;
+            return FILL_ARRIVED;
         }
         if (n == 0)
-            return -1;
-        if (errno == EAGAIN) {
-            if (timeout_ms == 0)
-                return 0;
-            pollfd wait_in = {INPUT_FD, POLLIN, 0};
-            poll(&wait_in, 1, -1);
-        } else if (errno != EINTR) {
-            return -1;
-        }
+            return FILL_ENDED;
+        if (errno == EINTR)
+            return FILL_INTERRUPTED;
+        if (errno != EAGAIN)
+            return FILL_ENDED;
+        if (timeout_ms == 0)
+            return FILL_NONE;
+        pollfd wait_in = {INPUT_FD, POLLIN, 0};
+        poll(&wait_in, 1, -1);
     }
 }
 
-// The byte at offset ahead of the next unread one, waiting briefly for it
-// when it has not arrived yet; -1 when it does not come.
-int peek_input(int ahead) {
-    while (input_pos + ahead >= input_len) {
-        if (fill_input(ESCAPE_WAIT_MS) <= 0)
-            return -1;
-    }
-    return input[input_pos + ahead];
-}
+// What the buffered bytes made: a key, nothing (bytes that are no key,
+// consumed), or the beginning of a key whose rest has not arrived (nothing
+// consumed). Decoding looks only at the buffer, so a key reads the same
+// however its bytes were split across reads.
+enum Decoded { DECODED_KEY, DECODED_NOTHING, DECODED_INCOMPLETE };
+
+int buffered() { return input_len - input_pos; }
+int buffered_byte(int ahead) { return input[input_pos + ahead]; }
 
 void set_key(HostKey* key, int ch, int scan) {
     key->ch = ch;
@@ -365,96 +418,154 @@ int scan_of_number(int number) {
 
 bool is_final_byte(int b) { return b >= 0x40 && b <= 0x7E; }
 
-// Measures the control sequence after ESC [ and finds its key. Answers the
-// sequence's length in bytes, or 0 when it did not arrive in full; *scan is
-// 0 for a sequence that is no key.
-int read_control_sequence(int* scan) {
-    int first = peek_input(2);
-    if (first < 0)
-        return 0;
-    if (first == '[') {  // the linux console's F1 to F5: ESC [ [ A to E
-        int letter = peek_input(3);
-        if (letter < 0)
-            return 0;
-        *scan = letter >= 'A' && letter <= 'E' ? SCAN_F1 + letter - 'A' : 0;
-        return 4;
+// Consumes a whole sequence of `length` bytes: the extended key `scan`, or
+// nothing when it is 0 (a sequence that is no key).
+Decoded take_sequence(HostKey* key, int length, int scan) {
+    input_pos += length;
+    if (scan == 0)
+        return DECODED_NOTHING;
+    set_key(key, 0, scan);
+    return DECODED_KEY;
+}
+
+// The control sequence after ESC [.
+Decoded decode_control_sequence(HostKey* key) {
+    if (buffered() < 3)
+        return DECODED_INCOMPLETE;
+    if (buffered_byte(2) == '[') {  // the linux console's F1 to F5: ESC [ [ A to E
+        if (buffered() < 4)
+            return DECODED_INCOMPLETE;
+        int letter = buffered_byte(3);
+        return take_sequence(key, 4, letter >= 'A' && letter <= 'E' ? SCAN_F1 + letter - 'A' : 0);
     }
     int number = 0;
     bool in_first_number = true;
-    for (int at = 2;; at++) {
-        int b = at == 2 ? first : peek_input(at);
-        if (b < 0)
-            return 0;
-        if (is_final_byte(b)) {
-            *scan = b == '~' ? scan_of_number(number) : scan_of_letter(b);
-            return at + 1;
-        }
+    for (int at = 2; at < LONGEST_SEQUENCE; at++) {
+        if (at >= buffered())
+            return DECODED_INCOMPLETE;
+        int b = buffered_byte(at);
+        if (is_final_byte(b))
+            return take_sequence(key, at + 1, b == '~' ? scan_of_number(number) : scan_of_letter(b));
         if (b >= '0' && b <= '9' && in_first_number)
             number = number < 1000 ? number * 10 + (b - '0') : number;
         else
             in_first_number = false;
     }
+    return take_sequence(key, LONGEST_SEQUENCE, 0);
 }
 
-// A key that begins with ESC. An ESC not followed soon by the rest of a
-// sequence is the Escape key; a complete sequence that is no known key is
-// dropped (false).
-bool decode_escape(HostKey* key) {
-    int introducer = peek_input(1);
-    int length = 0;
-    int scan = 0;
+// A key that begins with ESC. An ESC followed by anything but [ or O is the
+// Escape key; a complete sequence that is no known key is dropped.
+Decoded decode_escape(HostKey* key) {
+    if (buffered() < 2)
+        return DECODED_INCOMPLETE;
+    int introducer = buffered_byte(1);
+    if (introducer == '[')
+        return decode_control_sequence(key);
     if (introducer == 'O') {
-        int letter = peek_input(2);
-        if (letter >= 0) {
-            length = 3;
-            scan = scan_of_letter(letter);
-        }
-    } else if (introducer == '[') {
-        length = read_control_sequence(&scan);
+        if (buffered() < 3)
+            return DECODED_INCOMPLETE;
+        return take_sequence(key, 3, scan_of_letter(buffered_byte(2)));
     }
-    if (length == 0) {
-        input_pos++;
-        set_key(key, KEY_ESCAPE, 0);
-        return true;
-    }
-    input_pos += length;
-    if (scan == 0)
-        return false;
-    set_key(key, 0, scan);
-    return true;
-}
-
-// Turns the next buffered terminal bytes into a key; false when they made
-// none.
-bool decode_terminal_key(HostKey* key) {
-    int b = input[input_pos];
-    if (b == KEY_ESCAPE)
-        return decode_escape(key);
     input_pos++;
-    if (b == 0)
-        set_key(key, 0, NUL_KEY_SCAN);
-    else if (b == TERMINAL_ERASE)
-        set_key(key, KEY_BACKSPACE, 0);
-    else
-        set_key(key, b, 0);
-    return true;
+    set_key(key, KEY_ESCAPE, 0);
+    return DECODED_KEY;
 }
 
-// The next buffered byte of a pipe or file as a key; false for the line
-// feed of a CR LF pair.
-bool decode_stream_key(HostKey* key) {
+// A character the PC's keyboard could not have typed: the terminal's bell,
+// and no key. The bytes it took are consumed.
+Decoded refuse_character(int length) {
+    input_pos += length;
+    host_put(static_cast<char>(KEY_BELL));
+    return DECODED_NOTHING;
+}
+
+// A UTF-8 character typed at a UTF-8 terminal, as its code page 437 code.
+// A malformed one (a stray continuation byte, a lead byte not followed by
+// its continuations, an overlong form) is refused like a character the PC
+// lacks.
+Decoded decode_utf8(HostKey* key) {
+    int lead = buffered_byte(0);
+    int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || lead >= 0xF8)
+        return refuse_character(1);
+    uint32_t unicode = static_cast<uint32_t>(lead & (0x3F >> (length - 1)));
+    for (int i = 1; i < length; i++) {
+        if (i >= buffered())
+            return DECODED_INCOMPLETE;
+        int b = buffered_byte(i);
+        if ((b & 0xC0) != 0x80)
+            return refuse_character(i);
+        unicode = unicode << 6 | static_cast<uint32_t>(b & 0x3F);
+    }
+    constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    int code = unicode < SMALLEST[length] ? -1 : cp437_from_unicode(unicode);
+    if (code < 0)
+        return refuse_character(length);
+    input_pos += length;
+    set_key(key, code, 0);
+    return DECODED_KEY;
+}
+
+// A byte that is a key by itself, at a terminal and from a pipe alike: a
+// line feed, or a carriage return with or without a line feed after it, is
+// Enter; a NUL is the PC's NUL key.
+Decoded decode_plain_byte(HostKey* key) {
     int b = input[input_pos++];
     bool after_return = line_feed_pending;
     line_feed_pending = b == '\r';
     if (b == '\n' && after_return)
-        return false;
+        return DECODED_NOTHING;
     if (b == '\r' || b == '\n')
         set_key(key, KEY_ENTER, 0);
     else if (b == 0)
         set_key(key, 0, NUL_KEY_SCAN);
     else
         set_key(key, b, 0);
+    return DECODED_KEY;
+}
+
+// Turns the next buffered terminal bytes into a key.
+Decoded decode_terminal_key(HostKey* key) {
+    int b = buffered_byte(0);
+    if (b == KEY_ESCAPE || (b >= 0x80 && utf8_input)) {
+        line_feed_pending = false;
+        return b == KEY_ESCAPE ? decode_escape(key) : decode_utf8(key);
+    }
+    if (b == TERMINAL_ERASE) {
+        input_pos++;
+        line_feed_pending = false;
+        set_key(key, KEY_BACKSPACE, 0);
+        return DECODED_KEY;
+    }
+    return decode_plain_byte(key);
+}
+
+Decoded decode_key(HostKey* key) {
+    if (buffered() == 0)
+        return DECODED_INCOMPLETE;
+    return input_tty ? decode_terminal_key(key) : decode_plain_byte(key);
+}
+
+// A SIGINT waiting to be taken, as the Ctrl-C key.
+bool take_break_request(HostKey* key) {
+    if (!break_requested)
+        return false;
+    break_requested = 0;
+    set_key(key, KEY_CTRL_C, 0);
     return true;
+}
+
+// After a wait was interrupted: the hooks of what the signals reported.
+void run_wake_hooks() {
+    if (continued) {
+        continued = 0;
+        if (continued_hook) continued_hook();
+    }
+    if (resized) {
+        resized = 0;
+        if (resized_hook) resized_hook();
+    }
 }
 
 // Unread input goes back to a standard input that is a file, so that a
@@ -471,18 +582,25 @@ void give_back_unread_input() {
 // ---------------------------------------------------------------------------
 // Opening and restoring
 
-void host_open() {
-    input_tty = isatty(INPUT_FD) && tcgetattr(INPUT_FD, &saved_modes) == 0;
+void host_open(bool interactive) {
+    input_tty = interactive && isatty(INPUT_FD) && tcgetattr(INPUT_FD, &saved_modes) == 0;
     output_tty = isatty(OUTPUT_FD);
-    install_handler(SIGPIPE, on_broken_pipe);
+    bool utf8 = (input_tty || output_tty) && locale_is_utf8();
+    utf8_input = input_tty && utf8;
+    utf8_output = output_tty && utf8;
+    install_handler(SIGPIPE, on_broken_pipe, true);
     install_fatal_handlers();
     if (input_tty) {
         make_raw_modes();
-        install_handler(SIGTSTP, on_suspend_signal);
-        install_handler(SIGCONT, on_continue_signal);
+        install_handler(SIGTSTP, on_suspend_signal, false);
+        install_handler(SIGCONT, on_continue_signal, false);
+        if (!ignored_at_start(SIGINT))
+            install_handler(SIGINT, on_interrupt_signal, false);
         raw_wanted = 1;
         enter_raw_mode();
     }
+    if (output_tty)
+        install_handler(SIGWINCH, on_resize_signal, false);
     atexit(restore_at_exit);
 }
 
@@ -507,44 +625,76 @@ void host_set_display_hooks(void (*leave)(), void (*enter)()) {
     display_enter = enter;
 }
 
+void host_set_wake_hooks(void (*on_continued)(), void (*on_resized)()) {
+    continued_hook = on_continued;
+    resized_hook = on_resized;
+}
+
 bool host_input_is_tty() { return input_tty; }
 bool host_output_is_tty() { return output_tty; }
+bool host_output_is_utf8() { return utf8_output; }
 
 // ---------------------------------------------------------------------------
 // Keys
 
 bool host_wait_key(HostKey* key) {
+    // A suspension or resize while the program computed needs no action now.
+    continued = 0;
+    resized = 0;
     while (!input_ended) {
-        if (input_pos == input_len) {
-            host_flush();
-            if (fill_input(-1) < 0) {
-                input_ended = true;
-                break;
-            }
-        }
-        if (input_tty ? decode_terminal_key(key) : decode_stream_key(key))
+        if (take_break_request(key))
             return true;
+        Decoded decoded = decode_key(key);
+        if (decoded == DECODED_KEY)
+            return true;
+        if (decoded == DECODED_NOTHING)
+            continue;
+        host_flush();
+        bool lone_escape = buffered() == 1 && buffered_byte(0) == KEY_ESCAPE;
+        switch (fill_input(lone_escape ? ESCAPE_WAIT_MS : -1)) {
+        case FILL_ARRIVED:
+            break;
+        case FILL_NONE:  // only after a lone ESC: it was the Escape key
+            input_pos++;
+            set_key(key, KEY_ESCAPE, 0);
+            return true;
+        case FILL_INTERRUPTED:
+            run_wake_hooks();
+            break;
+        case FILL_ENDED:
+            input_ended = true;
+            break;
+        }
     }
     return false;
 }
 
+// An incomplete key stays in the buffer for a later poll or wait to finish.
 bool host_poll_key(HostKey* key) {
+    if (take_break_request(key))
+        return true;
     if (!input_tty || input_ended)
         return false;
-    if (input_pos == input_len) {
-        int got = fill_input(0);
-        if (got < 0)
-            input_ended = true;
-        if (got <= 0)
-            return false;
+    for (;;) {
+        Decoded decoded = decode_key(key);
+        if (decoded == DECODED_KEY)
+            return true;
+        if (decoded == DECODED_INCOMPLETE) {
+            Fill got = fill_input(0);
+            if (got == FILL_ENDED)
+                input_ended = true;
+            if (got != FILL_ARRIVED)
+                return false;
+        }
     }
-    return decode_terminal_key(key);
 }
 
 bool host_poll_due() {
     if (--checks_until_clock > 0)
         return false;
     checks_until_clock = CLOCK_STRIDE;
+    if (break_requested)
+        return true;
     timespec now;
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     long long now_ns = now.tv_sec * 1'000'000'000LL + now.tv_nsec;

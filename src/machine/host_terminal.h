@@ -1,7 +1,9 @@
 // The Linux side of the console: standard input as a terminal in raw mode
 // (always put back) or as a pipe whose bytes are the keys, terminal escape
-// sequences decoded into PC scan codes, buffered standard output, and the
-// rate limit that keeps break-key polling free of a system call per check.
+// sequences decoded into PC scan codes, typed UTF-8 decoded into the PC's
+// character set, buffered standard output, the signals a terminal session
+// meets (interrupt, suspend, resize), and the rate limit that keeps
+// break-key polling free of a system call per check.
 #pragma once
 
 #include <cstddef>
@@ -18,8 +20,11 @@ struct HostKey {
 // Detects whether standard input and output are terminals, puts the input
 // terminal in raw mode and installs the handlers that restore it: at exit,
 // on a fatal signal (then the signal takes its course) and on suspend (raw
-// again on continue).
-void host_open();
+// again on continue). At a terminal SIGINT is a request for the Ctrl-C
+// break key. With interactive false (a script) standard input is read as a
+// plain stream of bytes even at a terminal, left in the terminal's own
+// line mode, and SIGINT ends the run as it does from a pipe.
+void host_open(bool interactive);
 // Writes the pending output and puts the terminal back as it was; unread
 // input of a standard input that is a file is given back to it. Idempotent.
 void host_restore();
@@ -31,21 +36,31 @@ void host_reenter_raw();
 // program takes it again (host_reenter_raw, continuing after a suspension).
 // Both may run in signal handlers, so they must be async-signal-safe.
 void host_set_display_hooks(void (*leave)(), void (*enter)());
+// Functions run, in the program's normal course, when a wait for a key was
+// interrupted because the program continued after a suspension or the
+// terminal changed size; either may be null.
+void host_set_wake_hooks(void (*continued)(), void (*resized)());
+// Standard input is a terminal read as the interactive console.
 bool host_input_is_tty();
 bool host_output_is_tty();
+// Standard output is a terminal whose locale's character set is UTF-8:
+// the PC's characters 128-255 are shown there as their Unicode glyphs.
+bool host_output_is_utf8();
 
 // Waits for the next key, writing the pending output first. False when the
 // input has ended (end of a pipe, or the terminal hung up); every later call
-// answers false too.
+// answers false too. At a UTF-8 terminal a typed character is its code page
+// 437 code (128-254); one the PC's character set lacks is refused with a
+// bell. A SIGINT received meanwhile arrives as Ctrl-C.
 bool host_wait_key(HostKey* key);
 // A key that is already waiting, without blocking; false when none. In pipe
 // mode this never consumes input and always answers false.
 bool host_poll_key(HostKey* key);
 // True at most once per polling interval of a few milliseconds (a counter
 // and a coarse clock, no system call), and only when the input is a
-// terminal: the break-key poll asks this before looking at the input. At a
-// terminal it also writes the pending output, so long output shows as it
-// is made.
+// terminal or a SIGINT waits to be taken as Ctrl-C: the break-key poll asks
+// this before looking at the input. At a terminal it also writes the
+// pending output, so long output shows as it is made.
 bool host_poll_due();
 
 // Buffered standard output. When it can no longer be written (its reader

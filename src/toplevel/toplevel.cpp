@@ -110,7 +110,7 @@ static void load_command_line_files(int argc, char** argv, bool verbose) {
 
 static int run_top_level(int argc, char** argv) {
     CommandLine cl = scan_options(argc, argv);
-    console_start(BANNER);
+    console_start(BANNER, true);
     if (cl.transcript_name) open_transcript(cl.transcript_name);
 
     Context startup;

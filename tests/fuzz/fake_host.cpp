@@ -75,12 +75,14 @@ static bool next_stream_key(HostKey* key) {
 
 // ---- The host terminal, reduced to nothing -------------------------------
 
-void host_open() {}
+void host_open(bool) {}
 void host_restore() {}
 void host_reenter_raw() {}
 void host_set_display_hooks(void (*)(), void (*)()) {}
+void host_set_wake_hooks(void (*)(), void (*)()) {}
 bool host_input_is_tty() { return false; }
 bool host_output_is_tty() { return false; }
+bool host_output_is_utf8() { return false; }
 
 bool host_wait_key(HostKey* key) { return next_stream_key(key); }
 
@@ -97,16 +99,18 @@ void host_flush() {}
 
 // ---- The device primitives -----------------------------------------------
 
-// As quirn's DOS console gives keys: an extended key as 0, then its scan code.
+// As quirn's DOS console gives keys: the line editor gets an extended key's
+// 0 alone; GET-KEY gets the 0, then its scan code.
+static int take_pending_scan() {
+    int scan = host.pending_scan;
+    host.pending_scan = NO_SCAN;
+    return scan;
+}
+
 int read_key() {
-    if (host.pending_scan != NO_SCAN) {
-        int scan = host.pending_scan;
-        host.pending_scan = NO_SCAN;
-        return scan;
-    }
+    if (host.pending_scan != NO_SCAN) return take_pending_scan();
     HostKey key;
     if (!host_wait_key(&key)) return END_OF_INPUT;
-    if (key.ch == 0) host.pending_scan = key.scan;
     return key.ch & 0xFF;
 }
 
@@ -120,11 +124,16 @@ int poll_key() {
 void write_console_char(int c) { host_put(static_cast<char>(c & 0xFF)); }
 
 int get_key_code() {
-    int c = read_key();
-    return c == END_OF_INPUT ? KEY_CTRL_Z : c;
+    if (host.pending_scan != NO_SCAN) return take_pending_scan();
+    HostKey key;
+    if (!host_wait_key(&key)) return KEY_CTRL_Z;
+    if (key.ch == 0) host.pending_scan = key.scan;
+    return key.ch & 0xFF;
 }
 
-void device_start() {}
+// As quirn: codes above 127 are characters.
+const int DEVICE_LAST_TEXT_KEY = 254;
+void device_start(bool) {}
 void device_finish() {}
 bool device_option(const char*) { return false; }
 const char* device_usage() { return ""; }

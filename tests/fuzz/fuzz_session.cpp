@@ -201,7 +201,7 @@ void fuzz_session_start() {
     if (started) return;
     started = true;
     if (std::getenv("QUIRN_FUZZ_ECHO")) fake_host_set_echo(true);
-    console_start("");
+    console_start("", true);
     Context startup;
     push_context(&startup, CTX_TOPLEVEL | CTX_ERROR, 1);
     if (ARM_CONTEXT(startup)) {

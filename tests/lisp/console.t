@@ -46,21 +46,25 @@ error: bad argument type - Y
 BACK
 > 
 
-=== other control codes and high codes throw the line away and reach the reader
+=== other control codes throw the line away and reach the reader
 --- input escaped
-'(a b\x02)\n'(a \xc8 b)\n'fine\n
+'(a b\x02)\n'fine\n
 --- output
 > '(a b
 error: illegal character - 2
 > )
 error: misplaced right paren
-> '(a 
-error: illegal character - 200
->  b)
-error: unbound variable - B
 > 'fine
 FINE
 > 
+
+=== codes 128-254 are typed characters, passed through byte for byte in any locale; 255 is not
+--- env
+LANG=C.UTF-8
+--- input escaped
+(length "caf\x82")\n(princ "\x82\xc8\xfe")\n'(a \xff b)\n
+--- output escaped
+> (length "caf\x82")\n4\n> (princ "\x82\xc8\xfe")\n\x82\xc8\xfe"\\202\\310\\376"\n> '(a \nerror: illegal character - 255\n>  b)\nerror: unbound variable - B\n> \n
 
 === Ctrl-Z in the middle of a line ends the input
 --- input escaped

@@ -1,5 +1,5 @@
 """quirn's device layer when standard input and output are pipes: every line
-end is Enter, the end of the input ends the run, GET-KEY's codes (an
+end is Enter, the end of the input finishes the line and ends the run, GET-KEY's codes (an
 extended key in two calls, Ctrl-Z at the end of the input), the code 255
 that is never shown, DOS through COMSPEC or /bin/sh with its output in
 order and its failure code, a reader that goes away, and files dropped
@@ -35,6 +35,12 @@ def expect_dialogue(opts, folder, keys, expected, env=None, preexec=None):
 def test_line_ends_are_enter(opts, folder):
     expect_dialogue(opts, folder, b"(quote a)\r(quote b)\r\n(quote c)\n",
                     b"> (quote a)\nA\n> (quote b)\nB\n> (quote c)\nC\n> \n")
+
+
+def test_end_of_input_finishes_the_line(opts, folder):
+    # A last line without its line feed is read as if it had one.
+    expect_dialogue(opts, folder, b"(+ 1 2)", b"> (+ 1 2)\n3\n> \n")
+    expect_dialogue(opts, folder, b"(list 1\n2)", b"> (list 1\n1> 2)\n(1 2)\n> \n")
 
 
 def test_get_key_codes(opts, folder):
@@ -103,6 +109,7 @@ def test_dropped_files_give_back_their_descriptors(opts, folder):
 if __name__ == "__main__":
     sys.exit(run_cases([
         test_line_ends_are_enter,
+        test_end_of_input_finishes_the_line,
         test_get_key_codes,
         test_dos_and_hidden_code,
         test_dos_command_reads_on_in_an_input_file,

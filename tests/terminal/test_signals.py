@@ -1,5 +1,5 @@
-"""How a run of quirn ends, and what it leaves behind: on SIGINT, SIGTERM and
-SIGHUP (from a pipe and at a terminal), when the reader of its output goes
+"""How a run of quirn ends, and what it leaves behind: on SIGINT from a pipe,
+on SIGTERM and SIGHUP (from a pipe and at a terminal), when the reader of its output goes
 away, on EXIT, at the end of the input, after errors while the start-up
 files load and with a transcript that cannot be made. Each way out gives a
 defined exit status (0, or 128 + the signal's number as a shell reports
@@ -195,8 +195,8 @@ def test_sighup_at_terminal(opts, folder):
     signal_at_terminal(opts, folder, signal.SIGHUP)
 
 
-def test_sigint_at_terminal(opts, folder):
-    signal_at_terminal(opts, folder, signal.SIGINT)
+def test_sigterm_at_terminal(opts, folder):
+    signal_at_terminal(opts, folder, signal.SIGTERM)
 
 
 if __name__ == "__main__":
@@ -210,5 +210,5 @@ if __name__ == "__main__":
         test_errors_while_starting,
         test_unopenable_transcript,
         test_sighup_at_terminal,
-        test_sigint_at_terminal,
+        test_sigterm_at_terminal,
     ]))

@@ -1,9 +1,12 @@
 // quirn's device layer: the DOS direct console over the host terminal. Keys
 // come as DOS character codes, an extended key as two successive codes (0,
 // then its scan code), and characters are shown as the direct console output
-// service shows them.
+// service shows them; at a UTF-8 terminal the PC's characters 128-255 as
+// their Unicode glyphs.
 #include "machine/device.h"
 
+#include "machine/charset.h"
+#include "machine/console.h"
 #include "machine/host_terminal.h"
 
 namespace {
@@ -17,15 +20,10 @@ constexpr int CTRL_Z = 26;
 // so it never reaches the screen.
 constexpr int UNSHOWN_CODE = 255;
 
-// The second code of an extended key whose 0 has been handed out.
+// The second code of an extended key whose 0 GET-KEY has handed out.
 int pending_scan = NO_SCAN;
 
-int dos_code(const HostKey& key) {
-    if (key.ch != 0)
-        return key.ch & 0xFF;
-    pending_scan = key.scan;
-    return 0;
-}
+int dos_code(const HostKey& key) { return key.ch & 0xFF; }
 
 int take_pending_scan() {
     int scan = pending_scan;
@@ -35,6 +33,9 @@ int take_pending_scan() {
 
 }  // namespace
 
+// The line editor's keys. An extended key gives it its 0 alone: the editor
+// throws the line away at that code, and the scan code goes with the line
+// rather than arriving as a typed character (the up arrow's 72 is "H").
 int read_key() {
     if (pending_scan != NO_SCAN)
         return take_pending_scan();
@@ -44,6 +45,8 @@ int read_key() {
     return dos_code(key);
 }
 
+// A key taken by the break-key poll is dropped unless it is a break key,
+// so an extended key is dropped whole.
 int poll_key() {
     if (pending_scan != NO_SCAN)
         return take_pending_scan();
@@ -55,18 +58,40 @@ int poll_key() {
 
 void write_console_char(int c) {
     c &= 0xFF;
-    if (c != UNSHOWN_CODE)
+    if (c == UNSHOWN_CODE)
+        return;
+    if (c < 0x80 || !host_output_is_utf8()) {
         host_put(static_cast<char>(c));
+        return;
+    }
+    char bytes[UTF8_MAX_BYTES];
+    host_write(bytes, utf8_encode(cp437_unicode[c], bytes));
 }
 
+// GET-KEY sees an extended key as DOS gives it: 0, then the scan code on
+// the next call.
 int get_key_code() {
-    int code = read_key();
-    return code == END_OF_INPUT ? CTRL_Z : code;
+    if (pending_scan != NO_SCAN)
+        return take_pending_scan();
+    HostKey key;
+    if (!host_wait_key(&key))
+        return CTRL_Z;
+    if (key.ch == 0)
+        pending_scan = key.scan;
+    return dos_code(key);
 }
 
-void device_start() { host_open(); }
+void device_start(bool interactive) {
+    host_open(interactive);
+    host_set_wake_hooks(console_retype_line, nullptr);
+}
 
 void device_finish() { host_restore(); }
+
+// Keys above 127 can only be characters here (an extended key arrives as 0
+// and its scan code), so the line editor takes them as text, all but 255,
+// which the direct console never shows.
+const int DEVICE_LAST_TEXT_KEY = 254;
 
 // quirn has no options of its own.
 bool device_option(const char*) { return false; }

@@ -104,10 +104,19 @@ int get_key_code() {
     return code == END_OF_INPUT ? CTRL_Z : code;
 }
 
-// The display starts as DOS leaves it: 80x25 colour text, cleared.
-void device_start() {
-    host_open();
+// quirnpc's codes above 127 are its extended keys (128 + scan code), so
+// the line editor takes only ASCII as text; a character typed at a UTF-8
+// terminal arrives as its code page 437 code and throws the line away like
+// any extended key.
+const int DEVICE_LAST_TEXT_KEY = 126;
+
+// The display starts as DOS leaves it: 80x25 colour text, cleared. A
+// person waiting at the keyboard sees it drawn anew after a suspension or
+// a change of the terminal's size.
+void device_start(bool interactive) {
+    host_open(interactive);
     host_set_display_hooks(renderer_leave_screen, renderer_return_screen);
+    host_set_wake_hooks(renderer_refresh, renderer_refresh);
     video_service(MODE_TEXT_80, 0, 0, 0);
     renderer_start();
 }

@@ -17,9 +17,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "machine/charset.h"
 #include "machine/host_terminal.h"
 #include "machine/pc/display.h"
-#include "machine/pc/font.h"
 
 namespace {
 
@@ -74,19 +74,8 @@ long long now_ns() {
 void put_string(const char* text) { host_write(text, std::strlen(text)); }
 
 void put_utf8(uint16_t u) {
-    char bytes[3];
-    if (u < 0x80) {
-        host_put(static_cast<char>(u));
-    } else if (u < 0x800) {
-        bytes[0] = static_cast<char>(0xC0 | u >> 6);
-        bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
-        host_write(bytes, 2);
-    } else {
-        bytes[0] = static_cast<char>(0xE0 | u >> 12);
-        bytes[1] = static_cast<char>(0x80 | (u >> 6 & 0x3F));
-        bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
-        host_write(bytes, 3);
-    }
+    char bytes[UTF8_MAX_BYTES];
+    host_write(bytes, utf8_encode(u, bytes));
 }
 
 void move_to(int row, int column) {
@@ -154,7 +143,7 @@ void draw_text(const VideoState& state, int rows, int columns) {
             TextCell cell = text_cell_at(state, top + row, (left + column) / cell_width);
             bool glyph_part = (left + column) % cell_width == 0;
             CellKey key = static_cast<CellKey>(cell.ch | cell.attribute << 8 | (glyph_part ? 0 : 1 << 16));
-            draw_cell(row, column, key, glyph_part ? pc_font_unicode[cell.ch] : SPACE,
+            draw_cell(row, column, key, glyph_part ? cp437_unicode[cell.ch] : SPACE,
                       attribute_foreground(cell.attribute), attribute_background(cell.attribute),
                       cell.attribute & ATTRIBUTE_BLINK);
         }

@@ -1,0 +1,163 @@
+"""quirn at a pseudo-terminal as Linux programs drive it: every line end is
+Enter (Emacs's comint sends a line feed, rlwrap a line feed or a carriage
+return), escape sequences decoded however their bytes are split, an
+extended key at the input line leaving nothing behind, Ctrl-D on an empty
+line ending the run, the line written again after a suspension, SIGINT as
+the Ctrl-C break key, and the PC's character set at a UTF-8 terminal."""
+import os
+import shlex
+import signal
+import sys
+import time
+
+import pexpect
+
+from harness import check, child_env, run_cases, spawn
+
+UTF8 = {"LANG": "C.UTF-8", "LC_ALL": ""}
+# How long a test lets one write reach quirn before the next, so that the
+# two arrive in separate reads.
+SEPARATE_WRITES = 0.2
+
+
+def start_quirn(opts, folder, env=None):
+    session = spawn(opts.quirn, cwd=folder, env=child_env(env))
+    session.expect_exact("QUIRN version")
+    session.expect_exact("> ")
+    return session
+
+
+def utf8(text):
+    """Text as the bytes a UTF-8 terminal sends, in the session's latin-1."""
+    return text.encode("utf-8").decode("latin-1")
+
+
+def end_with_ctrl_d(session):
+    session.send("\x04")
+    session.expect(pexpect.EOF)
+    session.close()
+    check(session.exitstatus == 0, "exit status %r after Ctrl-D" % session.exitstatus)
+
+
+def test_every_line_end_is_enter(opts, folder):
+    # A line feed alone (Emacs's comint, rlwrap's first line), a carriage
+    # return alone (a person, rlwrap), and a CR LF pair as one Enter.
+    for ending in ("\n", "\r", "\r\n"):
+        session = start_quirn(opts, folder)
+        session.send("(setq a 40)" + ending + "(+ a 2)" + ending)
+        session.expect_exact("(setq a 40)\r\n40\r\n> (+ a 2)\r\n42\r\n> ")
+        session.send("(quote next)" + ending)
+        session.expect_exact("NEXT\r\n> ")
+        check(session.before == "(quote next)\r\n",
+              "ending %r: before the value %r" % (ending, session.before))
+        end_with_ctrl_d(session)
+
+
+def test_comint_sends_a_defun(opts, folder):
+    # What C-M-x in an inferior-Lisp buffer writes: the defun's lines as
+    # they are in the file, then a line feed.
+    session = start_quirn(opts, folder)
+    session.send("(defun square (x)\n  (* x x))\n")
+    session.expect_exact("SQUARE\r\n> ")
+    session.send("(square 12)\n")
+    session.expect_exact("144\r\n> ")
+    end_with_ctrl_d(session)
+
+
+def test_escape_sequences_split_across_reads(opts, folder):
+    # The up arrow (scan code 72, "H") throws the typed text away and
+    # reaches the reader as 0; its scan code goes with the line. A left
+    # arrow whose bytes come in two reads is the same key.
+    session = start_quirn(opts, folder)
+    session.send("(+ 1\x1b[A")
+    session.expect_exact("error: illegal character - 0\r\n> ")
+    session.send("7\r")
+    session.expect_exact("7\r\n7\r\n> ")
+    session.send("(+ 1\x1b[")
+    time.sleep(SEPARATE_WRITES)
+    session.send("D")
+    session.expect_exact("error: illegal character - 0\r\n> ")
+    session.send("8\r")
+    session.expect_exact("8\r\n8\r\n> ")
+    end_with_ctrl_d(session)
+
+
+def test_ctrl_d(opts, folder):
+    # Within a line Ctrl-D is a control code like any other; on an empty
+    # line it ends the run with the terminal as it was.
+    shell = spawn("/bin/sh", cwd=folder)
+    shell.expect_exact("sh$ ")
+    shell.sendline('before=$(stty -g); %s; status=$?; '
+                   'if [ "$(stty -g)" = "$before" ]; then echo "modes kept $status"; '
+                   'else echo "modes changed $status"; fi' % shlex.quote(opts.quirn))
+    shell.expect_exact("> ")
+    shell.send("(quote a\x04")
+    shell.expect_exact("error: illegal character - 4\r\n> ")
+    shell.send("\x04")
+    shell.expect(r"modes (kept|changed) (\d+)")
+    outcome, status = shell.match.group(1), int(shell.match.group(2))
+    check(outcome == "kept" and status == 0, "after Ctrl-D: modes %s, status %d" % (outcome, status))
+
+
+def test_line_written_again_after_suspension(opts, folder):
+    session = start_quirn(opts, folder)
+    session.send("(+ 1\t2")
+    session.expect_exact("(+ 1  2")
+    os.kill(session.pid, signal.SIGTSTP)
+    os.kill(session.pid, signal.SIGCONT)
+    session.expect_exact("\r> (+ 1  2")
+    # The line goes on as it was: a backspace takes the 2, another the
+    # tab's two columns.
+    session.send("\x7f\x7f 3)\r")
+    session.expect_exact("\b \b\b \b\b \b 3)\r\n")
+    session.expect_exact("4\r\n> ")
+    end_with_ctrl_d(session)
+
+
+def test_sigint_is_the_break_key(opts, folder):
+    session = start_quirn(opts, folder)
+    session.send("(defun spin () (prog () top (go top)))\r")
+    session.expect_exact("SPIN\r\n> ")
+    session.send("(spin)\r")
+    session.expect_exact("(spin)\r\n")
+    os.kill(session.pid, signal.SIGINT)
+    session.expect_exact("[ back to the top level ]\r\n> ")
+    # At the input line too, and the definitions stay.
+    os.kill(session.pid, signal.SIGINT)
+    session.expect_exact("[ back to the top level ]\r\n> ")
+    session.send("spin\r")
+    session.expect_exact("((LAMBDA NIL (PROG NIL TOP (GO TOP))))\r\n> ")
+    end_with_ctrl_d(session)
+
+
+def test_utf8_terminal(opts, folder):
+    # Typed UTF-8 becomes code page 437 ("é" is 130, "╔" 201) and is shown
+    # as UTF-8 again; a character the PC lacks rings the bell and is not
+    # typed.
+    session = start_quirn(opts, folder, UTF8)
+    session.send(utf8('(princ "café ╔═╗")\r'))
+    session.expect_exact(utf8('(princ "café ╔═╗")\r\ncafé ╔═╗"caf\\202 \\311\\315\\273"\r\n> '))
+    session.send(utf8('(length "€é")\r'))
+    session.expect_exact(utf8('(length "\x07é")\r\n1\r\n> '))
+    end_with_ctrl_d(session)
+
+
+def test_other_locales_pass_bytes(opts, folder):
+    # Without a UTF-8 locale the bytes are the characters.
+    session = start_quirn(opts, folder, {"LANG": "C", "LC_ALL": "C"})
+    session.send(utf8('(length "é")\r'))
+    session.expect_exact(utf8('(length "é")\r\n2\r\n> '))
+    end_with_ctrl_d(session)
+
+
+if __name__ == "__main__":
+    sys.exit(run_cases([
+        test_every_line_end_is_enter,
+        test_comint_sends_a_defun,
+        test_escape_sequences_split_across_reads,
+        test_ctrl_d,
+        test_line_written_again_after_suspension,
+        test_sigint_is_the_break_key,
+        test_utf8_terminal,
+        test_other_locales_pass_bytes,
+    ]))
