@@ -2,7 +2,8 @@
 drawn full-screen in the terminal's alternate screen, what the session
 prints showing at its place on it, the view following the cursor on a
 terminal shorter than 25 rows, graphics drawn with half blocks, the PC key
-codes of GET-KEY, and the terminal given back as it was at the end. A small
+codes of GET-KEY, the screen drawn anew when the terminal is resized, and
+the terminal given back as it was at the end. A small
 model of the terminal applies the output, so the checks read the screen a
 person would see."""
 import codecs
@@ -30,6 +31,7 @@ class Terminal:
     def __init__(self):
         self.decoder = codecs.getincrementaldecoder("utf-8")()
         self.alternate = False
+        self.redraws = 0  # screens cleared to be drawn anew
         self.clear()
 
     def clear(self):
@@ -47,6 +49,7 @@ class Terminal:
                 self.row, self.column = numbers[0] - 1, numbers[1] - 1
             elif final == "J":
                 self.clear()
+                self.redraws += 1
             elif params == "?1049":
                 self.alternate = final == "h"
                 self.clear()
@@ -122,6 +125,22 @@ def test_arrow_key_at_the_input_line(opts, folder):
     check(session.exitstatus == 0, "exit status %r after Ctrl-Z" % session.exitstatus)
 
 
+def test_redrawn_on_resize_while_waiting(opts, folder):
+    # Code 254 is the black square; a resize while quirnpc waits for a key
+    # draws the whole screen anew at once.
+    session, terminal = start_quirnpc(opts, folder)
+    session.send("(write-char 254)\r")
+    wait_until(session, terminal, lambda: terminal.line(2) == "\u25a0254", "the square")
+    redraws = terminal.redraws
+    session.setwinsize(ROWS, COLUMNS - 10)
+    wait_until(session, terminal, lambda: terminal.redraws > redraws and
+               terminal.line(0).startswith("QUIRN version") and terminal.line(2) == "\u25a0254",
+               "the screen drawn anew")
+    session.send("\x1a")
+    session.expect(pexpect.EOF)
+    session.close()
+
+
 def test_terminal_modes_kept(opts, folder):
     shell = spawn("/bin/sh", cwd=folder)
     shell.expect_exact("sh$ ")
@@ -140,5 +159,6 @@ if __name__ == "__main__":
     sys.exit(run_cases([
         test_dialogue_on_the_screen,
         test_arrow_key_at_the_input_line,
+        test_redrawn_on_resize_while_waiting,
         test_terminal_modes_kept,
     ]))
