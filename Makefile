@@ -31,8 +31,10 @@ runpc: all
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The sanitizer build also has the host-allocation fault seam, and its tests
+# include the sweep that refuses each host memory request in turn.
 test-asan:
-	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DQUIRN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DQUIRN_SANITIZE=ON -DQUIRN_ALLOC_FAULTS=ON -DCMAKE_BUILD_TYPE=Debug"
 
 test-gc-stress:
 	$(MAKE) test BUILD=build-gc-stress CMAKE_ARGS="-DQUIRN_GC_STRESS=ON"

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "core/check.h"
+#include "core/host_memory.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
@@ -42,7 +43,7 @@ static bool grow_mark_stack() {
     if (cap > nodes) cap = nodes;  // never more entries than nodes to mark
     if (cap > mark_stack_limit) cap = mark_stack_limit;
     if (cap <= mark_capacity) return false;
-    Ref* p = static_cast<Ref*>(std::realloc(mark_stack, cap * sizeof *p));
+    Ref* p = static_cast<Ref*>(host_realloc(mark_stack, cap * sizeof *p));
     if (!p) return false;
     mark_stack = p;
     mark_capacity = cap;

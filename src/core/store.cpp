@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/gc.h"
+#include "core/host_memory.h"
 #include "core/memory_map.h"
 #include "core/symbols.h"
 #include "core/upcalls.h"
@@ -65,7 +66,8 @@ bool add_node_segment() {
     if (next_segment_number > LAST_NODE_SEGMENT) return false;
     if (store.segments == INT16_MAX) return false;  // MEM counts segments in 16 bits
     Ref seg = static_cast<Ref>(next_segment_number) << 16;
-    if (mprotect(arena_base + seg, SLOT_BYTES, PROT_READ | PROT_WRITE) != 0) return false;
+    if (host_request_refused() || mprotect(arena_base + seg, SLOT_BYTES, PROT_READ | PROT_WRITE) != 0)
+        return false;
     ++next_segment_number;
     write_segment_header(seg, static_cast<int16_t>(n), segment_list);
     segment_list = seg;
@@ -119,7 +121,7 @@ static uint32_t new_block_handle(void* block) {
     }
     if (block_used >= block_capacity) {
         uint32_t cap = block_capacity ? block_capacity * 2 : 1024;
-        void** t = static_cast<void**>(std::realloc(block_table, cap * sizeof *t));
+        void** t = static_cast<void**>(host_realloc(block_table, cap * sizeof *t));
         if (!t) return 0;
         if (block_capacity == 0) t[0] = nullptr;  // handle 0: no block (a closed file)
         block_table = t;
@@ -135,7 +137,7 @@ void release_block_handle(uint32_t h) {
     block_table[h] = nullptr;
     if (free_handle_count == free_handle_capacity) {
         uint32_t cap = free_handle_capacity ? free_handle_capacity * 2 : 1024;
-        uint32_t* t = static_cast<uint32_t*>(std::realloc(free_handles, cap * sizeof *t));
+        uint32_t* t = static_cast<uint32_t*>(host_realloc(free_handles, cap * sizeof *t));
         if (!t) return;  // the slot is simply not reused
         free_handles = t;
         free_handle_capacity = cap;
@@ -145,7 +147,7 @@ void release_block_handle(uint32_t h) {
 
 // Obtains a block and its handle, or 0 when either cannot be had.
 static uint32_t obtain_block(size_t bytes, bool zeroed) {
-    void* p = zeroed ? std::calloc(1, bytes) : std::malloc(bytes);
+    void* p = zeroed ? host_calloc(1, bytes) : host_malloc(bytes);
     if (!p) return 0;
     uint32_t h = new_block_handle(p);
     if (!h) std::free(p);

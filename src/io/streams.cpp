@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "core/gc.h"
+#include "core/host_memory.h"
 #include "core/store.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
@@ -179,7 +180,7 @@ static bool find_name_ignoring_case(const char* name, char* out, size_t out_size
 }
 
 FileStream* open_descriptor_stream(int fd, bool writing) {
-    FileStream* fs = static_cast<FileStream*>(std::malloc(sizeof(FileStream)));
+    FileStream* fs = static_cast<FileStream*>(host_malloc(sizeof(FileStream)));
     if (!fs) {
         close(fd);
         return nullptr;

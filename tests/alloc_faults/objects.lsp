@@ -1,0 +1,8 @@
+(setq pt (class :new '(x y) '(shared)))
+(pt :answer :isnew '(a b) '((setq x a) (setq y b) self))
+(pt :answer :sum '() '((+ x y)))
+(setq sub (class :new '(z) nil pt))
+(setq points (let ((l nil)) (dotimes (i 30) (setq l (cons (sub :new i 1) l))) l))
+(mapcar (function (lambda (p) (p :sum))) points)
+(gc)
+((car points) :sum)

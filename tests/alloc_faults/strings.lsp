@@ -1,0 +1,7 @@
+(setq s (strcat "abc" "def" "ghi"))
+(setq parts (list (substr s 2 3) (symbol-name 'abc)))
+(setq long (let ((x "")) (dotimes (i 40) (setq x (strcat x "0123456789"))) x))
+(length (list long (substr long 100 200)))
+(setq garbage (dotimes (i 200) (strcat "x" "y")))
+(gc)
+(list s parts)

@@ -1,0 +1,6 @@
+(progn (setq v (make-array 100)) (setf (aref v 5) (make-array 10)) t)
+(length (setq vs (let ((x nil)) (dotimes (i 50) (setq x (cons (make-array i) x))) x)))
+(progn (setq big (make-array 16000)) t)
+(setq cells (let ((x nil)) (dotimes (i 6000) (setq x (cons i x))) (length x)))
+(gc)
+(list (aref v 5) cells)
