@@ -50,6 +50,7 @@ def expected_files(source):
     expected = {os.path.join(PREFIX, "bin", p): None for p in PROGRAMS}
     for page in MAN_PAGES:
         expected[os.path.join(PREFIX, "share", "man", "man1", page)] = os.path.join(source, "doc", page)
+    expected[os.path.join(DOC_FOLDER, "manual.md")] = os.path.join(source, "doc", "manual.md")
     examples = os.path.join(source, "examples")
     for name in os.listdir(examples):
         expected[os.path.join(DOC_FOLDER, "examples", name)] = os.path.join(examples, name)
@@ -64,7 +65,7 @@ def check_installed(stage, source, installed_list, problems):
             problems.append("not installed: " + path)
         elif origin is not None and read(os.path.join(stage, path)) != read(origin):
             problems.append("installed %s differs from %s" % (path, origin))
-    # Anything else belongs in the documentation folder (the manual).
+    # Anything else belongs in the documentation folder (the manual's picture).
     for path in sorted(present - set(expected)):
         if not path.startswith(DOC_FOLDER + os.sep):
             problems.append("installed outside its places: " + path)
