@@ -1,7 +1,7 @@
 // Debug checks of the invariants the kernel rests on: the EvalStack top
 // across every protection frame, the context chain on every pop, the free
 // list on every allocation and the whole heap after every collection.
-// QUIRN_ASSERT is on in the Debug, sanitizer and GC-stress builds
+// QUIRN_ASSERT is on in the Debug, sanitizer, GC-stress and fuzzing builds
 // (QUIRN_CHECKS) and compiles to nothing in Release, so that the hot paths
 // pay nothing for it there.
 #pragma once
