@@ -31,7 +31,8 @@ naming its line in the manual.
 
 With --check-index the manual must also have an entry for every built-in
 that quirnpc (which has all of quirn's and its own) defines at start-up: a
-link [`NAME`](#anchor) in the index whose anchor is an id in the manual.
+link [`NAME`](#anchor) in the index whose anchor is an id in the manual;
+and every link inside the manual must lead to an id or a heading.
 """
 import argparse
 import difflib
@@ -49,6 +50,8 @@ PROGRAMS = ("quirn", "quirnpc")
 FLAGS = ("skip-under-gc-stress",)
 INDEX_LINK = re.compile(r"\[`([^`]+)`\]\(#([^)]+)\)")
 ANCHOR = re.compile(r'id="([^"]+)"')
+LINK = re.compile(r"\]\(#([^)]+)\)")
+HEADING = re.compile(r"^#+ (.*)$", re.M)
 # Prints (BUILTIN name) for every symbol whose start-up value is a built-in
 # (*UNBOUND* is left out: a variable holding it counts as unbound).
 LIST_BUILTINS = (b"(dotimes (i 199) (dolist (s (remove '*unbound* (aref *obarray* i))) (if (and (boundp s) "
@@ -196,11 +199,29 @@ def make_png(examples, programs, name, output):
     return 0
 
 
+def heading_anchor(heading):
+    """The anchor a Markdown renderer gives a heading: its words in lower
+    case joined by hyphens, without tags and punctuation."""
+    words = re.sub(r"<[^>]*>", "", heading).lower()
+    return re.sub(r"[^a-z0-9 _-]", "", words).replace(" ", "-")
+
+
+def anchors_of(text):
+    return set(ANCHOR.findall(text)) | {heading_anchor(h) for h in HEADING.findall(text)}
+
+
+def broken_links(path):
+    """The targets of the manual's own links that lead nowhere."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    return sorted(set(LINK.findall(text)) - anchors_of(text))
+
+
 def missing_index_entries(path, quirnpc):
     """The built-ins of quirnpc that the manual's index does not lead to."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    anchors = set(ANCHOR.findall(text))
+    anchors = anchors_of(text)
     indexed = {name for name, anchor in INDEX_LINK.findall(text) if anchor in anchors}
     proc = subprocess.run([quirnpc], input=LIST_BUILTINS, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS)
@@ -246,6 +267,10 @@ def main():
         if missing:
             failed += 1
             print("FAIL the index has no entry for: %s" % " ".join(missing))
+        broken = broken_links(opts.manual)
+        if broken:
+            failed += 1
+            print("FAIL links lead nowhere: %s" % " ".join("#" + b for b in broken))
     print("%d passed, %d failed, %d skipped under GC stress" % (passed, failed, skipped))
     return 1 if failed or not passed else 0
 

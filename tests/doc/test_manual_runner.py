@@ -10,7 +10,8 @@ import tempfile
 RUNNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run_manual_examples.py")
 F = "```"
 
-# (name, manual text, expected exit status, text the report must hold)
+# (name, manual text, expected exit status, text the report must hold[,
+# further arguments of the runner])
 CASES = [
     ("a passing example", "text\n\n%squirn\n> (+ 1 2)\n3\n%s\n" % (F, F), 0, "1 passed, 0 failed"),
     ("a stale example names its line",
@@ -28,6 +29,11 @@ CASES = [
     ("a file block with no example after it",
      "%squirn\n> 1\n1\n%s\n%slisp file=x.lsp\n1\n%s\n" % (F, F, F, F), 1, "no example after it"),
     ("other blocks are not examples", "%slisp\n(+ 1 2)\n%s\n%s\nquirn\n%s\n" % (F, F, F, F), 1, "0 passed"),
+    ("the index must lead to every built-in",
+     "## Index\n\n[`CAR`](#fn-car) [`CDR`](#index)\n\n%squirn\n> 1\n1\n%s\n" % (F, F), 1,
+     "the index has no entry for: *", ["--check-index"]),
+    ("a link that leads nowhere", "<a id=\"here\"></a>[a](#here) [b](#index) [c](#nowhere)\n# Index\n"
+     "%squirn\n> 1\n1\n%s\n" % (F, F), 1, "links lead nowhere: #nowhere\n", ["--check-index"]),
 ]
 
 
@@ -39,11 +45,11 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory() as folder:
         manual = os.path.join(folder, "manual.md")
-        for name, text, status, report in CASES:
+        for name, text, status, report, *extra in CASES:
             with open(manual, "w", encoding="utf-8") as f:
                 f.write(text)
             proc = subprocess.run([sys.executable, RUNNER, "--quirn", opts.quirn, "--quirnpc", opts.quirnpc,
-                                   manual], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+                                   manual] + (extra[0] if extra else []), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
             out = proc.stdout.decode("utf-8", "replace")
             if proc.returncode != status or report not in out:
                 failures += 1
