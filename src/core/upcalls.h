@@ -21,6 +21,10 @@ constexpr int EXIT_FATAL = 1;
 // The status of a run that lost output (see report_lost_output): a shell, a
 // make or a script sees that the bytes did not all arrive.
 constexpr int EXIT_OUTPUT_LOST = 1;
+// The status of a run that failed at what it was asked: a script abandoned
+// by an error, a command-line file that could not be loaded, a screen
+// image that could not be written.
+constexpr int EXIT_FAILED = 1;
 // Closes the transcript, puts the console back and ends the process.
 [[noreturn]] void wrap_up_with(int status);
 [[noreturn]] inline void wrap_up() { wrap_up_with(EXIT_NORMAL); }

@@ -4,6 +4,7 @@
 // "#" forms. Also the loading of whole source files.
 #include "io/reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,13 +135,27 @@ int read_item(Ref stream, Ref* value) {
     return 1;
 }
 
-bool read_expr(Ref stream, Ref* value, bool nested) {
+// The line of the next character of a file opened by name; 0 for other
+// streams.
+static int32_t stream_line(Ref stream) {
+    FileStream* fs = is_file(stream) ? file_stream(stream) : nullptr;
+    return fs ? fs->line : 0;
+}
+
+// Items that are no expression (white space, comments) come one call of
+// read_item each, so the line before the last call is the expression's.
+static bool read_next_expr(Ref stream, Ref* value, bool nested, int32_t* line) {
     if (!nested) read_depth = 0;
     int r;
-    while ((r = read_item(stream, value)) == 0) {
-    }
+    do {
+        if (line) *line = stream_line(stream);
+    } while ((r = read_item(stream, value)) == 0);
     return r == 1;
 }
+
+bool read_expr(Ref stream, Ref* value, bool nested) { return read_next_expr(stream, value, nested, nullptr); }
+
+bool read_file_expr(Ref stream, Ref* value, int32_t* line) { return read_next_expr(stream, value, false, line); }
 
 // Consumes ASCII white space (not the read table's) and answers the next
 // code without consuming it.
@@ -355,10 +370,12 @@ void init_read_table() {
 
 // ---- Loading source files -------------------------------------------------
 
-bool load_file(const char* name, bool verbose, bool print) {
+LoadPlace load_place;
+
+LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named) {
     char path[LOAD_NAME_LIMIT];
-    int n = std::snprintf(path, sizeof path, std::strchr(name, '.') ? "%s" : "%s.lsp", name);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return false;  // no such file can exist
+    int n = std::snprintf(path, sizeof path, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return LOAD_NOT_OPENED;  // no such file can exist
     Ref** saved = evstack_save();
     Ref file, expr;
     PROTECT2(file, expr);
@@ -371,21 +388,27 @@ bool load_file(const char* name, bool verbose, bool print) {
     FileStream* fs = open_file_stream_collecting(path, "r");
     if (!fs) {
         evstack_restore(saved);
-        return false;
+        return LOAD_NOT_OPENED;
     }
     attach_file_stream(file, fs);
+    skip_interpreter_line(fs);
+    LoadPlace outer = load_place;
+    size_t kept = std::min(static_cast<size_t>(n), sizeof load_place.name - 1);
+    std::memcpy(load_place.name, path, kept);
+    load_place.name[kept] = '\0';
     Context ctx;
     push_context(&ctx, CTX_ERROR, s_t);
-    bool loaded = false;
+    LoadOutcome outcome = LOAD_ENDED_BY_ERROR;
     if (ARM_CONTEXT(ctx) == 0) {
-        while (read_expr(file, &expr, false)) {
+        while (read_file_expr(file, &expr, &load_place.line)) {
             expr = evaluate(expr);
             if (print) print_value(expr);
         }
-        loaded = true;
+        outcome = LOAD_DONE;
     }
     pop_context(&ctx);
+    load_place = outer;
     close_file_node(file);
     evstack_restore(saved);
-    return loaded;
+    return outcome;
 }

@@ -24,8 +24,8 @@
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
 
-FileStream console_in{-1, true, false, false, false, 0, 0, 0, nullptr, {}};
-FileStream console_out{-1, false, true, false, false, 0, 0, 0, nullptr, {}};
+FileStream console_in{-1, true, false, false, false, false, 0, 0, 0, 0, nullptr, {}};
+FileStream console_out{-1, false, true, false, false, false, 0, 0, 0, 0, nullptr, {}};
 static FileStream* open_files;  // chain through next_open
 Ref console_input_node;   // GC root
 Ref console_output_node;  // GC root
@@ -188,7 +188,9 @@ FileStream* open_descriptor_stream(int fd, bool writing) {
     fs->fd = fd;
     fs->console_input = fs->console_output = fs->at_end = false;
     fs->writing = writing;
+    fs->plain_bytes = false;
     fs->error = 0;
+    fs->line = 1;
     fs->length = fs->position = 0;
     fs->next_open = open_files;
     open_files = fs;
@@ -234,6 +236,8 @@ static void flush_file(FileStream* fs) {
     if (fs->error == 0) write_block(fs, fs->buffer, fs->length);
     fs->length = 0;
 }
+
+void flush_file_stream(FileStream* fs) { flush_file(fs); }
 
 int flush_open_files() {
     int error = 0;
@@ -297,14 +301,24 @@ int file_get_byte(FileStream* fs) {
             fs->at_end = true;
             return EOF_CHAR;
         }
+        if (b == '\n') ++fs->line;
         return b;
     }
+}
+
+void skip_interpreter_line(FileStream* fs) {
+    if (fs->writing || next_byte(fs) == EOF_CHAR) return;
+    fs->position = 0;  // the first read holds the first bytes, now unread again
+    if (fs->length < 2 || fs->buffer[0] != '#' || fs->buffer[1] != '!') return;
+    int b;
+    do b = file_get_byte(fs);
+    while (b != '\n' && b != EOF_CHAR);
 }
 
 void file_put_char(FileStream* fs, int c) {
     if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
     if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file(fs);
-    if (c == '\n') fs->buffer[fs->length++] = CARRIAGE_RETURN;
+    if (c == '\n' && !fs->plain_bytes) fs->buffer[fs->length++] = CARRIAGE_RETURN;
     fs->buffer[fs->length++] = static_cast<unsigned char>(c);
 }
 

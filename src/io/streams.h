@@ -25,7 +25,9 @@ struct FileStream {
     bool console_output; // the standard output handle
     bool at_end;         // a Ctrl-Z or the end of the file has been read
     bool writing;        // opened for writing: the buffer holds output
+    bool plain_bytes;    // writing: a newline stays one byte (standard error)
     int error;           // errno of the first failed write or read; 0 while none
+    int32_t line;        // reading: the line of the next byte, from 1
     size_t length;       // bytes in the buffer
     size_t position;     // reading: the next byte of the buffer
     FileStream* next_open;  // the chain of open files, newest first
@@ -81,6 +83,11 @@ FileStream* open_file_stream(const char* name, const char* mode);
 FileStream* open_file_stream_collecting(const char* name, const char* mode);
 // A stream over an open descriptor, which it owns from now on.
 FileStream* open_descriptor_stream(int fd, bool writing);
+// Skips a first line that starts with "#!", the interpreter line of a
+// script, before anything of the file has been read.
+void skip_interpreter_line(FileStream* fs);
+// Writes what the stream buffers.
+void flush_file_stream(FileStream* fs);
 // Writes what every open file holds in its buffer. Uses only system calls,
 // so a fatal-signal handler may call it; the program's end calls it too.
 // Answers 0, or the errno of a file that lost bytes.

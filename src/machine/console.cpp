@@ -53,7 +53,7 @@ void console_start(const char* banner, bool interactive) {
     line.count = line.next = line.column = 0;
 }
 
-void console_finish() { device_finish(); }
+bool console_finish() { return device_finish(); }
 
 void console_write_raw(const char* text) {
     for (const char* p = text; *p; ++p) write_console_char(static_cast<unsigned char>(*p));

@@ -15,7 +15,9 @@ constexpr int CONSOLE_LINE_SIZE = 200;
 // standard input as they come, each line end a newline.
 void console_start(const char* banner, bool interactive);
 extern bool console_interactive;
-void console_finish();
+// Puts the console back; false when the device could not finish its part
+// (quirnpc's screen image not written).
+bool console_finish();
 int os_get_char(FileStream* fs);
 void os_put_char(int c, FileStream* fs);
 void check_break_keys();

@@ -24,7 +24,8 @@ extern const int DEVICE_LAST_TEXT_KEY;
 // Build-specific start and finish steps around the shared console;
 // interactive is false for a script (see host_open).
 void device_start(bool interactive);
-void device_finish();
+// false when the build could not do its part at the end.
+bool device_finish();
 // A long option ("--...") of the build's own; true when it was understood.
 bool device_option(const char* arg);
 // The help text of those options ("" when there are none).

@@ -15,6 +15,7 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
+#include "machine/console.h"
 #include "toplevel/toplevel.h"
 
 // Forms under evaluation, innermost at trace_depth. Not GC roots: each form
@@ -43,26 +44,45 @@ static bool reporting_error;
 
 void end_error_report() { reporting_error = false; }
 
+// A script's report begins with the file and the line of the expression
+// that failed ("prog.lsp:12: "), when it came from a file being loaded.
+static void put_report_place(Ref out) {
+    if (!load_place.name[0]) return;
+    char place[LOAD_PLACE_NAME_SIZE + 16];
+    std::snprintf(place, sizeof place, "%s:%ld: ", load_place.name, static_cast<long>(load_place.line));
+    put_chars(out, place);
+}
+
+// The report goes to the value of *STANDARD-OUTPUT*, or for a script to
+// standard error, at once.
 void print_error(const char* kind, const char* cont_message, const char* message, Ref arg) {
     bool is_error = std::strcmp(kind, "error") == 0;
     if (is_error && reporting_error) return;
     reporting_error = is_error;
     Ref** saved = evstack_save();
     PROTECT_KEEP(arg);
-    put_text(kind);
-    put_text(": ");
-    put_text(message);
+    Ref out = script_report_stream != NIL ? script_report_stream : symbol_value(s_standard_output);
+    PROTECT_KEEP(out);
+    if (script_report_stream != NIL) {
+        console_flush();  // what the script wrote before comes first
+        put_report_place(out);
+    }
+    put_chars(out, kind);
+    put_chars(out, ": ");
+    put_chars(out, message);
     if (arg == s_unbound) {
-        put_text("\n");
+        put_chars(out, "\n");
     } else {
-        put_text(" - ");
-        print_value(arg);
+        put_chars(out, " - ");
+        print_expr(out, arg, true);
+        put_newline(out);
     }
     if (cont_message) {
-        put_text("if continued: ");
-        put_text(cont_message);
-        put_text("\n");
+        put_chars(out, "if continued: ");
+        put_chars(out, cont_message);
+        put_chars(out, "\n");
     }
+    if (script_report_stream != NIL) flush_file_stream(file_stream(script_report_stream));
     reporting_error = false;
     evstack_restore(saved);
 }

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <unistd.h>
+
 #include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
@@ -22,15 +24,26 @@
 #include "toplevel/interpreter_stack.h"
 
 FileStream* transcript_file;
+// A script's error reports go here: a FILE node on standard error, NIL
+// outside script mode. Kept alive by run_script, which protects it on the
+// EvalStack for the whole run.
+Ref script_report_stream;
+// A file named on the command line could not be loaded: the run's exit
+// status says so, however it ends.
+static bool command_line_load_failed;
 
 static const char BANNER[] = "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux";
 
 static const char USAGE[] =
     "usage: %s [-tFILE] [-v] [--help] [--version] [FILE...]\n"
+    "       %s --script FILE [ARGUMENT...]\n"
     "  -tFILE  keep a transcript of the session in FILE\n"
     "  -v      echo the value of every expression loaded from the FILEs\n"
     "  FILE    source files loaded after init.lsp (\".lsp\" is added to a\n"
     "          name without a point)\n"
+    "  --script FILE  run FILE as a program: no banner, prompts or echo, errors\n"
+    "          on standard error and exit status 1; the ARGUMENTs are the\n"
+    "          strings in *ARGV*\n"
     "%s";
 
 // Start-up frame marker: any non-NIL value, since T does not exist yet.
@@ -39,18 +52,27 @@ constexpr Ref STARTUP_MARKER = 1;
 struct CommandLine {
     const char* transcript_name;  // null when no -t option was given
     bool verbose;
+    int script;  // argv index of the --script FILE; 0 when there is none
 };
 
 // Reads the options; file names stay in argv and are told apart later by
-// their first character.
+// their first character. Everything after --script FILE is the script's.
 static CommandLine scan_options(int argc, char** argv) {
-    CommandLine cl{nullptr, false};
+    CommandLine cl{nullptr, false, 0};
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (arg[0] != '-') continue;
+        if (std::strcmp(arg, "--script") == 0) {
+            if (i + 1 == argc) {
+                std::fprintf(stderr, "%s: --script needs a FILE\n", argv[0]);
+                std::exit(EXIT_FAILED);
+            }
+            cl.script = i + 1;
+            break;
+        }
         if (arg[1] == '-') {
             if (std::strcmp(arg, "--help") == 0) {
-                std::printf(USAGE, argv[0], device_usage());
+                std::printf(USAGE, argv[0], argv[0], device_usage());
                 std::exit(EXIT_NORMAL);
             }
             if (std::strcmp(arg, "--version") == 0) {
@@ -104,13 +126,55 @@ void toplevel_reset_after_unwinding() {
 static void load_command_line_files(int argc, char** argv, bool verbose) {
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') continue;
-        if (!load_file(argv[i], true, verbose)) fail_at_form("can't load file");
+        if (!load_file(argv[i], true, verbose)) {
+            command_line_load_failed = true;
+            fail_at_form("can't load file");
+        }
     }
+}
+
+// *ARGV*: the script's arguments, a list of strings.
+static void enter_script_arguments(int argc, char** argv, int script) {
+    Ref** saved = evstack_save();
+    Ref list = NIL, text = NIL;
+    PROTECT2(list, text);
+    for (int i = argc - 1; i > script; --i) {
+        text = make_string(argv[i]);
+        list = make_cons(text, list);
+    }
+    enter_system_variable("*ARGV*", list);
+    evstack_restore(saved);
+}
+
+// Runs a script: the file loaded with nothing echoed, the console input
+// left to the program. An error the script does not catch has been
+// reported on standard error by the load; it, a file that cannot be
+// opened, and anything else that abandons the script end the run with
+// status EXIT_FAILED.
+[[noreturn]] static void run_script(int argc, char** argv, int script) {
+    FileStream* report = open_descriptor_stream(STDERR_FILENO, true);
+    if (report) report->plain_bytes = true;
+    script_report_stream = make_stream(report);
+    PROTECT_KEEP(script_report_stream);
+    enter_script_arguments(argc, argv, script);
+    Context top;
+    push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
+    volatile int status = EXIT_FAILED;
+    if (ARM_CONTEXT(top) == 0) {
+        // A script named without ".lsp" (a command with a "#!" line) is
+        // taken as named when that file exists.
+        bool as_named = access(argv[script], F_OK) == 0;
+        LoadOutcome outcome = load_source(argv[script], false, false, as_named);
+        if (outcome == LOAD_NOT_OPENED) fail_with("can't load file", make_string(argv[script]));
+        if (outcome == LOAD_DONE) status = EXIT_NORMAL;
+    }
+    pop_context(&top);
+    wrap_up_with(status);
 }
 
 static int run_top_level(int argc, char** argv) {
     CommandLine cl = scan_options(argc, argv);
-    console_start(BANNER, true);
+    console_start(BANNER, cl.script == 0);
     if (cl.transcript_name) open_transcript(cl.transcript_name);
 
     Context startup;
@@ -121,6 +185,7 @@ static int run_top_level(int argc, char** argv) {
     }
     init_interpreter();
     pop_context(&startup);
+    if (cl.script) run_script(argc, argv, cl.script);
 
     Ref expr;
     PROTECT1(expr);
@@ -174,6 +239,7 @@ int close_transcript() {
 void wrap_up_with(int status) {
     if (int error = close_transcript()) report_lost_output("transcript", error);
     if (int error = flush_open_files()) report_lost_output("file", error);
-    console_finish();
+    bool finished = console_finish();
+    if (status == EXIT_NORMAL && (command_line_load_failed || !finished)) status = EXIT_FAILED;
     std::exit(output_was_lost && status == EXIT_NORMAL ? EXIT_OUTPUT_LOST : status);
 }

@@ -134,7 +134,7 @@ int get_key_code() {
 // As quirn: codes above 127 are characters.
 const int DEVICE_LAST_TEXT_KEY = 254;
 void device_start(bool) {}
-void device_finish() {}
+bool device_finish() { return true; }
 bool device_option(const char*) { return false; }
 const char* device_usage() { return ""; }
 void register_device_builtins() {}

@@ -126,13 +126,14 @@ def test_end_of_input(opts, folder):
 
 def test_errors_while_starting(opts, folder):
     # init.lsp writes to a file it leaves open and then fails; a file named
-    # on the command line does not exist. The session still starts and ends
-    # normally, the file and the transcript complete.
+    # on the command line does not exist. The session still starts and runs
+    # to the end of its input, the file and the transcript complete; the
+    # exit status tells that a file could not be loaded.
     with open(os.path.join(folder, "init.lsp"), "wb") as f:
         f.write(b"(setq g (openo \"init-out.txt\"))\n(print 'from-init g)\n(car 1)\n")
     proc = start_piped(opts, folder, "missing")
     out, errors = proc.communicate(b"(print 'typed g)\n", timeout=WAIT_SECONDS)
-    check(proc.returncode == 0 and errors == b"",
+    check(proc.returncode == 1 and errors == b"",
           "status %d, errors %r" % (proc.returncode, errors))
     body = out.split(b"\n", 1)[1]
     check(body.startswith(b"error: bad argument type - 1\n")

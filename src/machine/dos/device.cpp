@@ -86,7 +86,10 @@ void device_start(bool interactive) {
     host_set_wake_hooks(console_retype_line, nullptr);
 }
 
-void device_finish() { host_restore(); }
+bool device_finish() {
+    host_restore();
+    return true;
+}
 
 // Keys above 127 can only be characters here (an extended key arrives as 0
 // and its scan code), so the line editor takes them as text, all but 255,

@@ -66,9 +66,11 @@ int wait_for_key() {
 
 void teletype(int c) { video_service(static_cast<uint16_t>(AX_TELETYPE | c), text_attribute, 0, 0); }
 
-void save_screen_image() {
-    if (screen_png_file != nullptr && !write_screen_png(screen_png_file))
-        std::fprintf(stderr, "can't write screen image: %s\n", screen_png_file);
+bool save_screen_image() {
+    if (screen_png_file == nullptr || write_screen_png(screen_png_file))
+        return true;
+    std::fprintf(stderr, "can't write screen image: %s\n", screen_png_file);
+    return false;
 }
 
 }  // namespace
@@ -121,10 +123,11 @@ void device_start(bool interactive) {
     renderer_start();
 }
 
-void device_finish() {
+bool device_finish() {
     renderer_finish();
-    save_screen_image();
+    bool saved = save_screen_image();
     host_restore();
+    return saved;
 }
 
 bool device_option(const char* arg) {
