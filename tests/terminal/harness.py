@@ -3,6 +3,7 @@ as CTest passes them), a fresh folder per case, running the cases and the
 closing "N passed, N failed" line."""
 import argparse
 import os
+import shlex
 import sys
 import tempfile
 import traceback
@@ -28,6 +29,24 @@ def spawn(program, args=(), cwd=None, env=None):
     return pexpect.spawn(program, list(args), cwd=cwd, env=env or child_env(),
                          encoding="latin-1", timeout=WAIT_SECONDS,
                          dimensions=(24, 80), maxread=65536)
+
+
+def start_in_shell(program, folder):
+    """A shell in a pseudo-terminal starts `program` in the foreground and,
+    once it has ended, reports whether the terminal modes are the ones the
+    shell had before, and the exit status (expect_shell_report)."""
+    shell = spawn("/bin/sh", cwd=folder)
+    shell.expect_exact("sh$ ")
+    shell.sendline('before=$(stty -g); %s; status=$?; '
+                   'if [ "$(stty -g)" = "$before" ]; then echo "modes kept $status"; '
+                   'else echo "modes changed $status"; fi' % shlex.quote(program))
+    return shell
+
+
+def expect_shell_report(shell):
+    """("kept" or "changed", the exit status)."""
+    shell.expect(r"modes (kept|changed) (\d+)")
+    return shell.match.group(1), int(shell.match.group(2))
 
 
 def run_cases(cases):

@@ -4,13 +4,12 @@ program prints, the end of the run with Ctrl-Z, and the terminal modes: raw
 while quirn reads keys, normal while a DOS command runs, and put back as
 they were when quirn ends, normally or by a signal."""
 import os
-import shlex
 import signal
 import sys
 
 import pexpect
 
-from harness import check, run_cases, spawn
+from harness import check, expect_shell_report, run_cases, spawn, start_in_shell
 
 ERASE = "\b \b"
 # A loop that prints until a break key stops it.
@@ -31,27 +30,13 @@ def end_with_ctrl_z(session):
     check(session.exitstatus == 0, "exit status %r after Ctrl-Z" % session.exitstatus)
 
 
-def start_shell(folder):
-    """A shell in the pseudo-terminal, so that quirn runs in the foreground
-    and the terminal modes can be compared before and after it."""
-    shell = spawn("/bin/sh", cwd=folder)
-    shell.expect_exact("sh$ ")
-    return shell
-
-
-def run_in_shell(shell, opts):
-    """Starts quirn from the shell; the shell reports, once quirn has ended,
-    whether the terminal modes are the ones it had before."""
-    shell.sendline('before=$(stty -g); %s; status=$?; '
-                   'if [ "$(stty -g)" = "$before" ]; then echo "modes kept $status"; '
-                   'else echo "modes changed $status"; fi' % shlex.quote(opts.quirn))
+def start_quirn_in_shell(opts, folder):
+    """quirn started by a shell, so that it runs in the foreground and the
+    terminal modes can be compared before and after it."""
+    shell = start_in_shell(opts.quirn, folder)
     shell.expect_exact("QUIRN version")
     shell.expect_exact("> ")
-
-
-def expect_shell_report(shell):
-    shell.expect(r"modes (kept|changed) (\d+)")
-    return shell.match.group(1), int(shell.match.group(2))
+    return shell
 
 
 def test_line_editing_and_transcript(opts, folder):
@@ -100,8 +85,7 @@ def test_break_keys_while_printing(opts, folder):
 
 
 def test_dos_command_sees_normal_modes(opts, folder):
-    shell = start_shell(folder)
-    run_in_shell(shell, opts)
+    shell = start_quirn_in_shell(opts, folder)
     shell.send('(dos "stty -a")\r')
     shell.expect(r"\r\nT\r\n> ")
     modes = set(shell.before.split())
@@ -118,8 +102,7 @@ def test_dos_command_sees_normal_modes(opts, folder):
 
 
 def test_signal_restores_terminal(opts, folder):
-    shell = start_shell(folder)
-    run_in_shell(shell, opts)
+    shell = start_quirn_in_shell(opts, folder)
     # The command's parent is quirn itself.
     shell.send('(dos "echo quirn is $PPID")\r')
     shell.expect(r"quirn is (\d+)")

@@ -5,14 +5,13 @@ extended key at the input line leaving nothing behind, Ctrl-D on an empty
 line ending the run, the line written again after a suspension, SIGINT as
 the Ctrl-C break key, and the PC's character set at a UTF-8 terminal."""
 import os
-import shlex
 import signal
 import sys
 import time
 
 import pexpect
 
-from harness import check, child_env, run_cases, spawn
+from harness import check, child_env, expect_shell_report, run_cases, spawn, start_in_shell
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": ""}
 # How long a test lets one write reach quirn before the next, so that the
@@ -85,17 +84,12 @@ def test_escape_sequences_split_across_reads(opts, folder):
 def test_ctrl_d(opts, folder):
     # Within a line Ctrl-D is a control code like any other; on an empty
     # line it ends the run with the terminal as it was.
-    shell = spawn("/bin/sh", cwd=folder)
-    shell.expect_exact("sh$ ")
-    shell.sendline('before=$(stty -g); %s; status=$?; '
-                   'if [ "$(stty -g)" = "$before" ]; then echo "modes kept $status"; '
-                   'else echo "modes changed $status"; fi' % shlex.quote(opts.quirn))
+    shell = start_in_shell(opts.quirn, folder)
     shell.expect_exact("> ")
     shell.send("(quote a\x04")
     shell.expect_exact("error: illegal character - 4\r\n> ")
     shell.send("\x04")
-    shell.expect(r"modes (kept|changed) (\d+)")
-    outcome, status = shell.match.group(1), int(shell.match.group(2))
+    outcome, status = expect_shell_report(shell)
     check(outcome == "kept" and status == 0, "after Ctrl-D: modes %s, status %d" % (outcome, status))
 
 

@@ -8,13 +8,12 @@ model of the terminal applies the output, so the checks read the screen a
 person would see."""
 import codecs
 import re
-import shlex
 import sys
 import time
 
 import pexpect
 
-from harness import WAIT_SECONDS, check, run_cases, spawn
+from harness import WAIT_SECONDS, check, expect_shell_report, run_cases, spawn, start_in_shell
 
 ROWS, COLUMNS = 24, 80
 F1 = "\x1bOP"
@@ -142,17 +141,12 @@ def test_redrawn_on_resize_while_waiting(opts, folder):
 
 
 def test_terminal_modes_kept(opts, folder):
-    shell = spawn("/bin/sh", cwd=folder)
-    shell.expect_exact("sh$ ")
-    shell.sendline('before=$(stty -g); %s; status=$?; '
-                   'if [ "$(stty -g)" = "$before" ]; then echo "modes kept $status"; '
-                   'else echo "modes changed $status"; fi' % shlex.quote(opts.quirnpc))
+    shell = start_in_shell(opts.quirnpc, folder)
     shell.expect_exact("\x1b[?1049h")
     shell.send("(exit)\r")
     shell.expect_exact("\x1b[?1049l")
-    shell.expect(r"modes (kept|changed) (\d+)")
-    check(shell.match.group(1) == "kept" and shell.match.group(2) == "0",
-          "after EXIT: modes %s, status %s" % shell.match.groups())
+    outcome, status = expect_shell_report(shell)
+    check(outcome == "kept" and status == 0, "after EXIT: modes %s, status %d" % (outcome, status))
 
 
 if __name__ == "__main__":
