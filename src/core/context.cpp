@@ -21,6 +21,7 @@ void push_context(Context* ctx, int flags, Ref expr) {
 }
 
 void jump_to_context(Context* ctx, int code, Ref value) {
+    QUIRN_ASSERT(ctx->saved_top >= evstack_top);
     innermost_context = ctx;
     evstack_top = ctx->saved_top;
     evstack_close_reserve();

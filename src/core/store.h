@@ -169,7 +169,12 @@ inline void evstack_check(int n) {
 }
 inline void evstack_push(Ref* p) { *--evstack_top = p; }
 inline Ref** evstack_save() { return evstack_top; }
-inline void evstack_restore(Ref** top) { evstack_top = top; }
+// A restore only pops: a top below the current one would make stale entries
+// roots again.
+inline void evstack_restore(Ref** top) {
+    QUIRN_ASSERT(top >= evstack_top && top <= evstack_end);
+    evstack_top = top;
+}
 
 // Protects up to four local Refs: checks room, sets them to NIL and pushes
 // their addresses. Restoring the top stays explicit on normal return.

@@ -1,7 +1,7 @@
 // The debug checks seen from inside: a fault planted in the node store is
 // named by the heap check (every build), and in the checked builds a leak
-// of the EvalStack, a context popped out of turn and a broken free list
-// stop the program at the call that made them.
+// of the EvalStack, a restore below its top, a context popped out of turn
+// and a broken free list stop the program at the call that made them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -125,6 +125,11 @@ TEST_F(ChecksDeathTest, ContextPoppedOutOfTurnStops) {
     EXPECT_DEATH(pop_context(&outer), "check failed: innermost_context == ctx");
     pop_context(&inner);
     pop_context(&outer);
+}
+
+TEST_F(ChecksDeathTest, RestoringBelowTheTopStops) {
+    if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
+    EXPECT_DEATH(evstack_restore(evstack_save() - 1), "check failed: top >= evstack_top");
 }
 
 TEST_F(ChecksDeathTest, BrokenFreeListHeadStopsTheAllocation) {
