@@ -14,7 +14,10 @@ printed when the input ends:
     ```
 
 A block may begin with a command line, `$ quirn ARGS`; the program then
-runs with those arguments and the block shows the banner too. Each block runs
+runs with those arguments, the block shows the banner too (when the program
+prints one) and what goes to standard error among the rest, as a terminal
+would, and it needs no input line. `< NAME` at the end of the command line
+takes standard input from the file block NAME instead. Each block runs
 alone, in a fresh folder, so a block holds its own set-up. A block tagged
 `lisp file=NAME` is written as the file NAME into the folder of the next
 example (several may precede one example).
@@ -100,7 +103,9 @@ def parse_examples(path):
         if not words or not words[0].startswith("quirn"):
             continue
         example = parse_example(start, words, body)
-        example["files"], files = files, []
+        example["files"], files = dict(files), []
+        if example["stdin_file"] is not None and example["stdin_file"] not in example["files"]:
+            raise ManualError(start + 1, "no file block %s before the example" % example["stdin_file"])
         examples.append(example)
     if files:
         raise ManualError(0, "file block %s has no example after it" % files[-1][0])
@@ -111,7 +116,7 @@ def parse_example(start, words, body):
     if words[0] not in PROGRAMS:
         raise ManualError(start, "unknown program '%s'" % words[0])
     example = {"line": start, "program": words[0], "args": None, "png": None,
-               "flags": set(), "expected": []}
+               "stdin_file": None, "flags": set(), "expected": []}
     for word in words[1:]:
         if word.startswith("png="):
             example["png"] = word[4:]
@@ -123,6 +128,9 @@ def parse_example(start, words, body):
         command = shlex.split(body[0][2:])
         if not command or command[0] != example["program"]:
             raise ManualError(start + 1, "the command line must run %s" % example["program"])
+        if len(command) > 2 and command[-2] == "<":
+            example["stdin_file"] = command[-1]
+            command = command[:-2]
         example["args"] = command[1:]
         body = body[1:]
     inputs = []
@@ -132,7 +140,9 @@ def parse_example(start, words, body):
             inputs.append(prompt.group(2) or "")
             line = prompt.group(1) + (" " + prompt.group(2) if prompt.group(2) else "")
         example["expected"].append(line)
-    if not inputs:
+    if example["stdin_file"] is not None and inputs:
+        raise ManualError(start, "the example has input lines and a file as standard input")
+    if not inputs and example["args"] is None:
         raise ManualError(start, "the example has no input line after a prompt")
     example["input"] = "".join(l + "\n" for l in inputs).encode("latin-1")
     return example
@@ -153,15 +163,19 @@ def normalised_lines(output):
 
 def run_program(example, programs, extra_args=()):
     with tempfile.TemporaryDirectory() as folder:
-        for name, text in example["files"]:
+        for name, text in example["files"].items():
             with open(os.path.join(folder, name), "w", encoding="latin-1") as f:
                 f.write(text)
         env = dict(os.environ)
         env.pop("COMSPEC", None)
         command = [programs[example["program"]]] + list(extra_args) + (example["args"] or [])
-        return subprocess.run(command, input=example["input"], cwd=folder, env=env,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              timeout=TIMEOUT_SECONDS)
+        stdin = example["input"]
+        if example["stdin_file"] is not None:
+            stdin = example["files"][example["stdin_file"]].encode("latin-1")
+        # A command-line example shows standard error among the output.
+        errors = subprocess.PIPE if example["args"] is None else subprocess.STDOUT
+        return subprocess.run(command, input=stdin, cwd=folder, env=env,
+                              stdout=subprocess.PIPE, stderr=errors, timeout=TIMEOUT_SECONDS)
 
 
 def check_example(example, programs):
@@ -182,8 +196,9 @@ def check_example(example, programs):
         problems.append("output differs:\n" + "".join(diff))
     if proc.returncode < 0:
         problems.append("killed by signal %d" % -proc.returncode)
-    if b"runtime error" in proc.stderr or b"Sanitizer" in proc.stderr:
-        problems.append("sanitizer report:\n" + proc.stderr.decode("latin-1"))
+    errors = proc.stderr if example["args"] is None else proc.stdout
+    if b"runtime error" in errors or b"Sanitizer" in errors:
+        problems.append("sanitizer report:\n" + errors.decode("latin-1"))
     return "\n".join(problems)
 
 

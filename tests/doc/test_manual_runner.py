@@ -20,6 +20,12 @@ CASES = [
      "%slisp file=a.lsp\n(setq x 5)\n%s\n%squirnpc\n$ quirnpc -v a.lsp\n"
      "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux\n"
      "; loading \"a.lsp\"\n5\n> (* x 2)\n10\n%s\n" % (F, F, F, F), 0, "1 passed, 0 failed"),
+    ("a script reading a file block, its error shown among the output",
+     "%slisp file=s.lsp\n(print (read-line))\n(print nope)\n%s\n%slisp file=in.txt\nhello\n%s\n"
+     "%squirn\n$ quirn --script s.lsp < in.txt\n\"hello\"\ns.lsp:2: error: unbound variable - NOPE\n%s\n"
+     % (F, F, F, F, F, F), 0, "1 passed, 0 failed"),
+    ("standard input from a file block that is not there",
+     "%squirn\n$ quirn --script s.lsp < in.txt\n%s\n" % (F, F), 1, "manual line 2: no file block in.txt"),
     ("an unclosed block", "%squirn\n> (+ 1 2)\n3\n" % F, 1, "manual line 1: the block is never closed"),
     ("an unknown word", "\n%squirn gc\n> 1\n1\n%s\n" % (F, F), 1, "manual line 2: unknown word 'gc'"),
     ("an unknown program", "%squirnx\n> 1\n1\n%s\n" % (F, F), 1, "manual line 1: unknown program 'quirnx'"),
