@@ -12,21 +12,17 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "eval/eval.h"
+#include "interpreter.h"
 #include "io/reader.h"
 #include "io/streams.h"
 #include "lib/args.h"
 #include "lib/builtins.h"
-#include "toplevel/init.h"
 
 namespace {
 
 class Checks : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static bool started = false;
-        if (!started) init_interpreter();
-        started = true;
-    }
+    static void SetUpTestSuite() { start_interpreter_once(); }
     void SetUp() override {
         collect_garbage();
         ASSERT_EQ(find_heap_fault(), nullptr);

@@ -12,22 +12,18 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
+#include "interpreter.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
 #include "lib/builtins.h"
-#include "toplevel/init.h"
 
 namespace {
 
 // One interpreter for the whole test program.
 class Kernel : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static bool started = false;
-        if (!started) init_interpreter();
-        started = true;
-    }
+    static void SetUpTestSuite() { start_interpreter_once(); }
 };
 
 // The text a value prints as, gathered through a character queue.
