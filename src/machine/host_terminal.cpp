@@ -63,6 +63,10 @@ constexpr int ESCAPE_WAIT_MS = 30;
 // A control sequence without its final byte after this many bytes is no
 // key; it is dropped rather than waited on for ever.
 constexpr int LONGEST_SEQUENCE = 32;
+// The terminal's device attributes report ends in this letter; among the
+// attributes, this number says the terminal shows sixel graphics.
+constexpr int DEVICE_ATTRIBUTES_FINAL = 'c';
+constexpr int SIXEL_ATTRIBUTE = 4;
 // Break-key polling interval. The coarse clock ticks every few milliseconds,
 // so this gives one real poll per tick or so.
 constexpr long long POLL_INTERVAL_NS = 4'000'000;
@@ -85,6 +89,8 @@ bool output_tty = false;
 // interactive terminal) and the PC's characters shown as Unicode.
 bool utf8_input = false;
 bool utf8_output = false;
+// The terminal has said, in its device attributes, that it shows sixels.
+bool sixel_announced = false;
 
 // Input bytes read but not yet turned into keys.
 unsigned char input[4096];
@@ -418,6 +424,22 @@ int scan_of_number(int number) {
 
 bool is_final_byte(int b) { return b >= 0x40 && b <= 0x7E; }
 
+// The terminal's answer to a device attributes query, ESC [ ? n ; n ... c,
+// its bytes up to the final one at `end`: attribute 4 is sixel graphics.
+void note_device_attributes(int end) {
+    int number = 0;
+    for (int at = 3; at <= end; at++) {
+        int b = at < end ? buffered_byte(at) : ';';
+        if (b >= '0' && b <= '9') {
+            number = number < 1000 ? number * 10 + (b - '0') : number;
+            continue;
+        }
+        if (number == SIXEL_ATTRIBUTE)
+            sixel_announced = true;
+        number = 0;
+    }
+}
+
 // Consumes a whole sequence of `length` bytes: the extended key `scan`, or
 // nothing when it is 0 (a sequence that is no key).
 Decoded take_sequence(HostKey* key, int length, int scan) {
@@ -444,8 +466,11 @@ Decoded decode_control_sequence(HostKey* key) {
         if (at >= buffered())
             return DECODED_INCOMPLETE;
         int b = buffered_byte(at);
-        if (is_final_byte(b))
+        if (is_final_byte(b)) {
+            if (b == DEVICE_ATTRIBUTES_FINAL && buffered_byte(2) == '?')
+                note_device_attributes(at);
             return take_sequence(key, at + 1, b == '~' ? scan_of_number(number) : scan_of_letter(b));
+        }
         if (b >= '0' && b <= '9' && in_first_number)
             number = number < 1000 ? number * 10 + (b - '0') : number;
         else
@@ -633,6 +658,7 @@ void host_set_wake_hooks(void (*on_continued)(), void (*on_resized)()) {
 bool host_input_is_tty() { return input_tty; }
 bool host_output_is_tty() { return output_tty; }
 bool host_output_is_utf8() { return utf8_output; }
+bool host_terminal_has_sixel() { return sixel_announced; }
 
 // ---------------------------------------------------------------------------
 // Keys

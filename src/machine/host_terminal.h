@@ -46,6 +46,10 @@ bool host_output_is_tty();
 // Standard output is a terminal whose locale's character set is UTF-8:
 // the PC's characters 128-255 are shown there as their Unicode glyphs.
 bool host_output_is_utf8();
+// The terminal has answered a device attributes query (ESC [ c, which a
+// display sends) saying that it shows sixel graphics. The answer arrives
+// as input and is taken out of it wherever it comes.
+bool host_terminal_has_sixel();
 
 // Waits for the next key, writing the pending output first. False when the
 // input has ended (end of a pipe, or the terminal hung up); every later call

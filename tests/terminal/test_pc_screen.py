@@ -1,13 +1,17 @@
 """quirnpc at a real terminal (a pseudo-terminal): the emulated PC screen
 drawn full-screen in the terminal's alternate screen, what the session
 prints showing at its place on it, the view following the cursor on a
-terminal shorter than 25 rows, graphics drawn with half blocks, the PC key
+terminal shorter than 25 rows, graphics drawn with half blocks (or as
+sixels where the terminal shows them), the PC key
 codes of GET-KEY, the screen drawn anew when the terminal is resized, and
 the terminal given back as it was at the end. A small
 model of the terminal applies the output, so the checks read the screen a
 person would see."""
 import codecs
+import fcntl
 import re
+import struct
+import termios
 import sys
 import time
 
@@ -140,6 +144,57 @@ def test_redrawn_on_resize_while_waiting(opts, folder):
     session.close()
 
 
+def decode_sixels(data):
+    """The pixels of one sixel image (the text between "q" and the string
+    terminator): its raster size and a map of (x, y) to colour register."""
+    pixels, width, height = {}, 0, 0
+    x = y = register = 0
+    for m in re.finditer(r'"(\d+);(\d+);(\d+);(\d+)|#(\d+)(;[\d;]+)?|!(\d+)(.)|([$-])|([?-~])', data):
+        raster, chosen, definition, count, repeated, move, single = (
+            m.group(3), m.group(5), m.group(6), m.group(7), m.group(8), m.group(9), m.group(10))
+        if raster:
+            width, height = int(m.group(3)), int(m.group(4))
+        elif chosen is not None:
+            if definition is None:
+                register = int(chosen)
+        elif move == "$":
+            x = 0
+        elif move == "-":
+            x, y = 0, y + 6
+        else:
+            n, c = (int(count), repeated) if count else (1, single)
+            for _ in range(n):
+                bits = ord(c) - 63
+                for row in range(6):
+                    if bits >> row & 1:
+                        pixels[x, y + row] = register
+                x += 1
+    return width, height, pixels
+
+
+def test_graphics_as_sixels(opts, folder):
+    # A terminal that announces sixels (device attribute 4) and tells its
+    # size in pixels, 800 x 480 for 80 x 24 cells, gets the graphics screen
+    # as one image in the monitor's shape that leaves the last row free.
+    session = spawn(opts.quirnpc, cwd=folder)
+    session.expect_exact("\x1b[c")
+    fcntl.ioctl(session.child_fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 800, 480))
+    session.send("\x1b[?63;1;4c")
+    session.send("(progn (mode 6) (line 0 0 639 0) (line 0 199 319 199) (get-key))\r")
+    session.expect(r"\x1bPq(.*?)\x1b\\")
+    width, height, pixels = decode_sixels(session.match.group(1))
+    check((width, height) == (613, 460), "image of %d x %d" % (width, height))
+    # y runs upwards: the half-width line at 199 is the top row.
+    left_half = [1 if x * 640 // width < 320 else 0 for x in range(width)]
+    rows = {name: [pixels.get((x, y)) for x in range(width)]
+            for name, y in (("top", 0), ("middle", height // 2), ("bottom", height - 1))}
+    check(rows == {"top": left_half, "middle": [0] * width, "bottom": [1] * width},
+          "rows drawn: %r" % {name: sorted(set(row)) for name, row in rows.items()})
+    session.send("x\x1a")
+    session.expect(pexpect.EOF)
+    session.close()
+
+
 def test_terminal_modes_kept(opts, folder):
     shell = start_in_shell(opts.quirnpc, folder)
     shell.expect_exact("\x1b[?1049h")
@@ -154,5 +209,6 @@ if __name__ == "__main__":
         test_dialogue_on_the_screen,
         test_arrow_key_at_the_input_line,
         test_redrawn_on_resize_while_waiting,
+        test_graphics_as_sixels,
         test_terminal_modes_kept,
     ]))

@@ -3,8 +3,10 @@
 // and writes only the cells that differ from what the terminal shows
 // already. Text modes are drawn cell for cell (the 40-column modes at
 // double width) with the CGA colours, blinking and the cursor; graphics
-// modes are scaled to the terminal, each cell showing two pixels one above
-// the other with the upper half block. Colours are 24-bit where the
+// modes are drawn as a sixel image where the terminal shows them (it says
+// so in its device attributes and tells its size in pixels), else scaled to
+// the terminal's cells, each showing two pixels one above the other with
+// the upper half block. Colours are 24-bit where the
 // terminal says it has them (COLORTERM), else the 16 ANSI colours.
 #include "machine/pc/renderer.h"
 
@@ -20,6 +22,7 @@
 #include "machine/charset.h"
 #include "machine/host_terminal.h"
 #include "machine/pc/display.h"
+#include "machine/pc/sixel.h"
 
 namespace {
 
@@ -31,6 +34,12 @@ constexpr char LEAVE_SCREEN[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr char CLEAR_SCREEN[] = "\x1b[0m\x1b[2J";
 constexpr char HIDE_CURSOR[] = "\x1b[?25l";
 constexpr char SHOW_CURSOR[] = "\x1b[?25h";
+// Asks the terminal for its device attributes; the answer says whether it
+// shows sixel graphics (host_terminal_has_sixel).
+constexpr char DEVICE_ATTRIBUTES_QUERY[] = "\x1b[c";
+// The shape of the PC's monitor, which the graphics picture keeps.
+constexpr int MONITOR_WIDTH = 4;
+constexpr int MONITOR_HEIGHT = 3;
 
 constexpr int BELL = 7;
 constexpr uint16_t UPPER_HALF_BLOCK = 0x2580;
@@ -57,10 +66,11 @@ volatile sig_atomic_t redraw_wanted = 0;
 bool truecolor = false;
 long long last_refresh_ns = 0;
 
-// What the terminal shows now.
+// What the terminal shows now: its cells, the mode drawn and how (a
+// graphics mode as sixels or as cells), and the size it was drawn for.
 CellKey shown[MAX_CELL_ROWS][MAX_CELL_COLUMNS];
-int shown_mode = -1;
-int shown_rows = 0, shown_columns = 0;
+constexpr int DRAWN_AS_SIXELS = 0x100;
+int shown_drawing = -1;
 // Where the terminal's cursor stands, and its colours; -1 when unknown.
 int at_row = -1, at_column = -1;
 int current_colors = NO_COLORS;
@@ -198,14 +208,61 @@ void draw_graphics(const VideoState& state, int rows, int columns) {
 
 // ---- Updates --------------------------------------------------------------
 
-void terminal_size(int* rows, int* columns) {
+// The terminal's cells, and its text area in pixels where it tells them
+// (0 when not).
+struct TerminalSize {
+    int rows, columns;
+    int pixel_width, pixel_height;
+};
+
+// The size the terminal's picture was drawn for.
+TerminalSize shown_size{};
+
+TerminalSize terminal_size() {
     winsize size{};
     if (ioctl(OUTPUT_FD, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+        size = winsize{};
         size.ws_row = SCREEN_ROWS;
         size.ws_col = SCREEN_COLUMNS;
     }
-    *rows = size.ws_row < MAX_CELL_ROWS ? size.ws_row : MAX_CELL_ROWS;
-    *columns = size.ws_col < MAX_CELL_COLUMNS ? size.ws_col : MAX_CELL_COLUMNS;
+    return {size.ws_row < MAX_CELL_ROWS ? size.ws_row : MAX_CELL_ROWS,
+            size.ws_col < MAX_CELL_COLUMNS ? size.ws_col : MAX_CELL_COLUMNS, size.ws_xpixel, size.ws_ypixel};
+}
+
+// ---- Graphics modes as pixels ---------------------------------------------
+
+// The adapter memory and colour select of the last sixel image, so an
+// unchanged picture is not sent again.
+uint8_t imaged_memory[CGA_MEMORY_SIZE];
+uint8_t imaged_color_select;
+bool image_shown = false;
+
+bool sixels_wanted(const VideoState& state, const TerminalSize& size) {
+    return state.graphics && host_terminal_has_sixel() && size.pixel_width > 0 && size.pixel_height > 0;
+}
+
+// The picture at the top left, as large as the terminal allows with the
+// 4:3 shape of the PC's monitor, and never into the last row, where the
+// image would scroll the screen.
+void draw_graphics_as_sixels(const VideoState& state, const TerminalSize& size) {
+    if (image_shown && state.color_select == imaged_color_select &&
+        std::memcmp(imaged_memory, cga_memory(), CGA_MEMORY_SIZE) == 0)
+        return;
+    int room = size.pixel_height - size.pixel_height / size.rows;
+    int width = size.pixel_width < SIXEL_MAX_WIDTH ? size.pixel_width : SIXEL_MAX_WIDTH;
+    int height = width * MONITOR_HEIGHT / MONITOR_WIDTH;
+    if (height > room) {
+        height = room;
+        width = height * MONITOR_WIDTH / MONITOR_HEIGHT;
+    }
+    if (width <= 0 || height <= 0)
+        return;
+    move_to(0, 0);
+    write_sixel_screen(state, width, height);
+    at_row = at_column = -1;
+    std::memcpy(imaged_memory, cga_memory(), CGA_MEMORY_SIZE);
+    imaged_color_select = state.color_select;
+    image_shown = true;
 }
 
 void forget_shown() {
@@ -215,6 +272,7 @@ void forget_shown() {
     put_string(CLEAR_SCREEN);
     at_row = at_column = -1;
     current_colors = NO_COLORS;
+    image_shown = false;
 }
 
 void write_frame() {
@@ -224,22 +282,25 @@ void write_frame() {
             put_string(ENTER_SCREEN);
             on_alternate_screen = 1;
         }
-        shown_mode = -1;
+        shown_drawing = -1;
     }
     VideoState state = video_state();
-    int rows, columns;
-    terminal_size(&rows, &columns);
-    if (state.mode != shown_mode || rows != shown_rows || columns != shown_columns) {
+    TerminalSize size = terminal_size();
+    bool sixels = sixels_wanted(state, size);
+    int drawing = state.mode | (sixels ? DRAWN_AS_SIXELS : 0);
+    if (drawing != shown_drawing || size.rows != shown_size.rows || size.columns != shown_size.columns ||
+        size.pixel_width != shown_size.pixel_width || size.pixel_height != shown_size.pixel_height) {
         forget_shown();
-        shown_mode = state.mode;
-        shown_rows = rows;
-        shown_columns = columns;
+        shown_drawing = drawing;
+        shown_size = size;
     }
     put_string(HIDE_CURSOR);
-    if (state.graphics)
-        draw_graphics(state, rows, columns);
+    if (sixels)
+        draw_graphics_as_sixels(state, size);
+    else if (state.graphics)
+        draw_graphics(state, size.rows, size.columns);
     else
-        draw_text(state, rows, columns);
+        draw_text(state, size.rows, size.columns);
     host_flush();
 }
 
@@ -252,6 +313,8 @@ void renderer_start() {
     const char* colorterm = std::getenv("COLORTERM");
     truecolor = colorterm != nullptr &&
                 (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
+    if (host_input_is_tty())
+        put_string(DEVICE_ATTRIBUTES_QUERY);
     redraw_wanted = 1;
 }
 
