@@ -6,6 +6,7 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/upcalls.h"
+#include "core/walk_stack.h"
 
 Context* innermost_context;  // null when no frame is active
 Ref jump_value;              // the value handed to the latest exit's receiver
@@ -17,6 +18,7 @@ void push_context(Context* ctx, int flags, Ref expr) {
     ctx->saved_top = evstack_top;
     ctx->saved_environment = environment;
     ctx->saved_trace_depth = trace_depth;
+    ctx->saved_walk_top = walk_top;
     innermost_context = ctx;
 }
 
@@ -28,6 +30,7 @@ void jump_to_context(Context* ctx, int code, Ref value) {
     end_error_report();
     environment = ctx->saved_environment;
     trace_depth = ctx->saved_trace_depth;
+    walk_top = ctx->saved_walk_top;
     jump_value = value;
     _longjmp(ctx->resume, code);
 }

@@ -32,6 +32,7 @@ struct Context {
     Ref** saved_top;
     Ref saved_environment;
     int16_t saved_trace_depth;
+    size_t saved_walk_top;
 };
 
 extern Context* innermost_context;

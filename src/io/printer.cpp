@@ -1,8 +1,8 @@
 // The printer: writes the external form of any value on a stream, with
 // escapes (the form PRIN1 and PRINT use) or without (PRINC).
 //
-// Lists are walked along their cdrs, so long lists cost no depth; cars and
-// array elements recurse. Three guards keep any structure printable in
+// The walk keeps one record per open list or array on the walk stack, so
+// neither long lists nor deep nesting cost host stack. Three guards keep any structure printable in
 // bounded time: nesting deeper than PRINT_DEPTH_LIMIT prints "..." in place
 // of the deeper part; a list whose cdrs run in a circle ends in " ..." once
 // the circle is detected; and one print writes at most PRINT_ELEMENT_LIMIT
@@ -15,10 +15,12 @@
 #include <cstdio>
 
 #include "core/store.h"
+#include "core/walk_stack.h"
 #include "io/streams.h"
 
 // Deepest nesting of cars and array elements printed; deeper parts print as
-// "...". Far below what the host stack holds.
+// "...". A walk stack too full for one more record (prints waiting under
+// this one) cuts the nesting the same way.
 constexpr int PRINT_DEPTH_LIMIT = 10000;
 // Most elements (atoms and list cells) one print writes.
 constexpr long PRINT_ELEMENT_LIMIT = 10'000'000;
@@ -63,64 +65,21 @@ void put_escaped_string(Ref stream, const char* text) {
     put_char(stream, '"');
 }
 
-static void print_at_depth(Ref stream, Ref value, bool escape, int depth);
+// An open list or array: what is left to print of it.
+struct PrintFrame {
+    Ref container;      // list: the cell whose car was printed last; array: the array
+    Ref lap_start;      // list: Brent's cycle detection along the cdrs
+    int32_t lap_length;
+    int32_t steps;      // array: the next element's index
+    bool is_array;
+    bool car_printed;   // list: the car of `container` is out
+    bool tail_printed;  // list: the atom after " . " is out, only ")" is left
+};
+using PrintFrames = WalkFrames<PrintFrame>;
 
-static void print_list(Ref stream, Ref list, bool escape, int depth) {
-    put_char(stream, '(');
-    // Brent's cycle detection along the cdrs: `lap_start` jumps ahead at
-    // doubling distances, so a circle is met within twice its length.
-    Ref lap_start = list;
-    long lap_length = 1, steps = 0;
-    Ref cell = list;
-    for (;;) {
-        print_at_depth(stream, car(cell), escape, depth + 1);
-        Ref rest = cdr(cell);
-        if (rest == NIL || elements_left < 0) break;
-        if (!is_cons(rest)) {
-            put_chars(stream, " . ");
-            print_at_depth(stream, rest, escape, depth + 1);
-            break;
-        }
-        if (rest == lap_start) {
-            put_chars(stream, " ...");
-            break;
-        }
-        if (++steps == lap_length) {
-            lap_start = rest;
-            lap_length *= 2;
-            steps = 0;
-        }
-        put_char(stream, ' ');
-        cell = rest;
-    }
-    put_char(stream, ')');
-}
-
-static void print_array(Ref stream, Ref array, bool escape, int depth) {
-    put_chars(stream, "#(");
-    for (int i = 0; i < vector_size(array) && elements_left >= 0; ++i) {
-        if (i > 0) put_char(stream, ' ');
-        print_at_depth(stream, vector_ref(array, static_cast<unsigned>(i)), escape, depth + 1);
-    }
-    put_char(stream, ')');
-}
-
-static void print_at_depth(Ref stream, Ref value, bool escape, int depth) {
-    if (--elements_left < 0) {
-        if (elements_left == -1) put_chars(stream, "...");
-        return;
-    }
-    if (value == NIL) {
-        put_chars(stream, "NIL");
-        return;
-    }
-    if (depth > PRINT_DEPTH_LIMIT) {
-        put_chars(stream, "...");
-        return;
-    }
+static void print_atom(Ref stream, Ref value, bool escape) {
     char text[40];
     switch (node_type(value)) {
-        case CONS: print_list(stream, value, escape, depth); break;
         case SYMBOL: put_chars(stream, string_text(symbol_pname(value))); break;
         case FIXNUM:
             std::snprintf(text, sizeof text, "%ld", static_cast<long>(fixnum_value(value)));
@@ -136,7 +95,6 @@ static void print_at_depth(Ref stream, Ref value, bool escape, int depth) {
             else
                 put_chars(stream, string_text(value));
             break;
-        case ARRAY: print_array(stream, value, escape, depth); break;
         case SUBR: print_opaque(stream, "Subr", value); break;
         case FSUBR: print_opaque(stream, "FSubr", value); break;
         case OBJECT: print_opaque(stream, "Object", value); break;
@@ -146,11 +104,94 @@ static void print_at_depth(Ref stream, Ref value, bool escape, int depth) {
     }
 }
 
+// Prints a value as an element at the walk's current depth: an atom at
+// once, a list or array by opening it (next_element then gives its
+// elements).
+static void print_element(Ref stream, Ref value, bool escape, PrintFrames* open) {
+    if (--elements_left < 0) {
+        if (elements_left == -1) put_chars(stream, "...");
+        return;
+    }
+    if (value == NIL) {
+        put_chars(stream, "NIL");
+        return;
+    }
+    bool container = is_cons(value) || is_array(value);
+    if (container && open->depth <= PRINT_DEPTH_LIMIT) {
+        if (PrintFrame* f = open->push()) {
+            *f = PrintFrame{value, value, 1, 0, is_array(value), false, false};
+            put_chars(stream, f->is_array ? "#(" : "(");
+            return;
+        }
+    }
+    if (container || open->depth > PRINT_DEPTH_LIMIT) {
+        put_chars(stream, "...");
+        return;
+    }
+    print_atom(stream, value, escape);
+}
+
+// The next element of an open list or array, after writing the separator
+// before it; or, with *closed set, nothing more: its ")" is written.
+static Ref next_element(Ref stream, PrintFrame* f, bool* closed) {
+    *closed = false;
+    if (!f->is_array && !f->car_printed) {
+        f->car_printed = true;
+        return car(f->container);
+    }
+    if (f->is_array) {
+        if (f->steps < vector_size(f->container) && elements_left >= 0) {
+            if (f->steps > 0) put_char(stream, ' ');
+            return vector_ref(f->container, static_cast<unsigned>(f->steps++));
+        }
+    } else if (!f->tail_printed) {
+        Ref rest = cdr(f->container);
+        if (rest != NIL && elements_left >= 0) {
+            if (!is_cons(rest)) {
+                put_chars(stream, " . ");
+                f->tail_printed = true;
+                return rest;
+            }
+            if (rest != f->lap_start) {
+                // lap_start jumps ahead at doubling distances, so a circle
+                // is met within twice its length.
+                if (++f->steps == f->lap_length) {
+                    f->lap_start = rest;
+                    f->lap_length *= 2;
+                    f->steps = 0;
+                }
+                put_char(stream, ' ');
+                f->container = rest;
+                return car(rest);
+            }
+            put_chars(stream, " ...");
+        }
+    }
+    put_char(stream, ')');
+    *closed = true;
+    return NIL;
+}
+
+static void print_walk(Ref stream, Ref value, bool escape) {
+    PrintFrames open;
+    open.start();
+    print_element(stream, value, escape, &open);
+    while (!open.empty()) {
+        bool closed;
+        Ref element = next_element(stream, open.top(), &closed);
+        if (closed)
+            open.pop();
+        else
+            print_element(stream, element, escape, &open);
+    }
+    open.finish();
+}
+
 // A print started while another is in progress (a break loop opened by a
 // break key in the middle of printing) has a budget of its own.
 void print_expr(Ref stream, Ref value, bool escape) {
     long outer_budget = elements_left;
     elements_left = PRINT_ELEMENT_LIMIT;
-    print_at_depth(stream, value, escape, 0);
+    print_walk(stream, value, escape);
     elements_left = outer_budget;
 }

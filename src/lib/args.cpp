@@ -4,10 +4,11 @@
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/system_symbols.h"
+#include "core/walk_stack.h"
 #include "eval/eval.h"
 
 // Deepest nesting of cars that EQUAL compares before it gives up with an
-// error instead of exhausting the host stack.
+// error (a structure nested in its cars without end would never finish).
 constexpr int EQUAL_DEPTH_LIMIT = 10000;
 
 void fail_too_few_arguments() { fail_at_form("too few arguments"); }
@@ -70,31 +71,61 @@ bool is_eql_slow(Ref a, Ref b) {
     }
 }
 
-// Compares cars by recursion and cdrs by iteration, so long lists cost no
-// depth. When the two walks come back to the same pair of cells (Brent's
-// method on the pair), both lists run in circles that compare equal for
-// ever: that is reported, since nothing else could stop it. Structures that
-// share their parts can take exponential time to walk, so every descent
-// polls the break keys.
-static bool equal_at_depth(Ref a, Ref b, int depth) {
-    if (depth > EQUAL_DEPTH_LIMIT) fail_at_form("nesting too deep");
+// One level of an EQUAL walk: the pair of cells (or atoms) compared now,
+// and Brent's cycle detection on the pair.
+struct EqualFrame {
+    Ref a, b;
+    Ref lap_a, lap_b;
+    int32_t lap_length, steps;
+};
+using EqualFrames = WalkFrames<EqualFrame>;
+
+// A new level comparing a and b, deeper by one car than the one below it.
+static void open_level(EqualFrames* levels, Ref a, Ref b) {
+    EqualFrame* f = levels->depth <= EQUAL_DEPTH_LIMIT ? levels->push() : nullptr;
+    if (!f) fail_at_form("nesting too deep");
     poll_keyboard();
-    Ref lap_a = a, lap_b = b;
-    long lap_length = 1, steps = 0;
-    for (;;) {
-        if (is_eql(a, b)) return true;
-        if (!is_cons(a) || !is_cons(b)) return false;
-        if (!equal_at_depth(car(a), car(b), depth + 1)) return false;
-        a = cdr(a);
-        b = cdr(b);
-        if (a == lap_a && b == lap_b) fail_circular_list();
-        if (++steps == lap_length) {
-            lap_a = a;
-            lap_b = b;
-            lap_length *= 2;
-            steps = 0;
-        }
+    *f = EqualFrame{a, b, a, b, 1, 0};
+}
+
+// Both lists of a level move on to their cdrs. When the walks come back to
+// the same pair of cells, both lists run in circles that compare equal for
+// ever: that is reported, since nothing else could stop it.
+static void advance_level(EqualFrame* f) {
+    f->a = cdr(f->a);
+    f->b = cdr(f->b);
+    if (f->a == f->lap_a && f->b == f->lap_b) fail_circular_list();
+    if (++f->steps == f->lap_length) {
+        f->lap_a = f->a;
+        f->lap_b = f->b;
+        f->lap_length *= 2;
+        f->steps = 0;
     }
 }
 
-bool is_equal(Ref a, Ref b) { return equal_at_depth(a, b, 0); }
+// Compares cars by opening a level on the walk stack and cdrs by moving
+// along within a level, so neither depth nor length costs host stack.
+// Structures that share their parts can take exponential time to walk, so
+// every new level polls the break keys.
+bool is_equal(Ref a, Ref b) {
+    EqualFrames levels;
+    levels.start();
+    open_level(&levels, a, b);
+    for (;;) {
+        EqualFrame* f = levels.top();
+        if (is_eql(f->a, f->b)) {
+            levels.pop();
+            if (levels.empty()) break;
+            advance_level(levels.top());
+            continue;
+        }
+        if (!is_cons(f->a) || !is_cons(f->b)) {
+            levels.finish();
+            return false;
+        }
+        open_level(&levels, car(f->a), car(f->b));
+    }
+    levels.finish();
+    return true;
+}
+

@@ -15,6 +15,7 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
+#include "core/walk_stack.h"
 #include "eval/eval.h"
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
@@ -25,8 +26,8 @@ static const char* const MSG_BAD_ARGUMENT = "bad argument";
 static const char* const MSG_TOO_DEEP = "nesting too deep";
 
 // How many CONSes deep SUBST and SUBLIS may go through cars. Cdrs are
-// followed by iteration and cost no depth; this bound keeps a deeply nested
-// (or car-circular) tree from exhausting the host stack.
+// followed within a level and cost no depth; this bound stops a tree that
+// runs in a circle through its cars.
 constexpr int MAX_TREE_DEPTH = 10000;
 
 // ---- Tests (:TEST / :TEST-NOT) ----------------------------------------------
@@ -369,36 +370,55 @@ static bool find_replacement(Rewrite& rw, Ref tree, Ref* replacement) {
     return true;
 }
 
-// Rewrites the subtree in the slot: the node first, then its car side by
-// recursion, then its cdr side by going round the loop, which keeps the
-// pre-order of the tests while long lists cost no depth. A tree that shares
-// its parts is copied out in full, which can take exponential time, so
-// every node polls the break keys (before its subtree is read: no raw
-// reference is held across a break loop).
-static void rewrite_slot(Rewrite& rw, Slot slot, int depth) {
-    if (depth > MAX_TREE_DEPTH) fail_at_form(MSG_TOO_DEEP);
+// One level of a rewriting walk: the slot whose subtree is rewritten now,
+// and the cycle guard of the cdr chain it moves along.
+struct RewriteFrame {
+    Slot slot;
     CycleGuard guard;
-    for (;;) {
+};
+
+// Rewrites the subtree in the slot: each node first, then its car side one
+// level deeper on the walk stack, then its cdr side within the same level,
+// which keeps the pre-order of the tests while neither depth nor length
+// costs host stack. A tree that shares its parts is copied out in full,
+// which can take exponential time, so every node polls the break keys
+// (before its subtree is read: no raw reference is held across a break
+// loop).
+static void rewrite_slot(Rewrite& rw, Slot slot) {
+    WalkFrames<RewriteFrame> levels;
+    levels.start();
+    RewriteFrame* f = levels.push();
+    if (!f) fail_at_form(MSG_TOO_DEEP);
+    *f = RewriteFrame{slot, CycleGuard{}};
+    while (!levels.empty()) {
+        f = levels.top();
         poll_keyboard();
-        Ref tree = slot_value(rw, slot);
+        Ref tree = slot_value(rw, f->slot);
         Ref replacement;
         if (find_replacement(rw, tree, &replacement)) {
-            set_slot(rw, slot, replacement);
-            return;
+            set_slot(rw, f->slot, replacement);
+            levels.pop();
+            continue;
         }
-        if (!is_cons(tree)) return;
-        guard.step(tree);
+        if (!is_cons(tree)) {
+            levels.pop();
+            continue;
+        }
+        f->guard.step(tree);
         Ref cell = make_cons(car(tree), cdr(tree));
-        set_slot(rw, slot, cell);
-        rewrite_slot(rw, Slot{cell, SLOT_CAR}, depth + 1);
-        slot = Slot{cell, SLOT_CDR};
+        set_slot(rw, f->slot, cell);
+        f->slot = Slot{cell, SLOT_CDR};
+        RewriteFrame* deeper = levels.depth <= MAX_TREE_DEPTH ? levels.push() : nullptr;
+        if (!deeper) fail_at_form(MSG_TOO_DEEP);
+        *deeper = RewriteFrame{Slot{cell, SLOT_CAR}, CycleGuard{}};
     }
+    levels.finish();
 }
 
 static Ref rewrite_tree(Rewrite& rw, Ref tree) {
     rw.result = tree;
     PROTECT_KEEP(rw.result);
-    rewrite_slot(rw, Slot{NIL, SLOT_RESULT}, 0);
+    rewrite_slot(rw, Slot{NIL, SLOT_RESULT});
     return rw.result;
 }
 

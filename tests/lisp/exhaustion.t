@@ -151,6 +151,33 @@ T
 30001
 > 
 
+=== walks left by an error give their room back: each level of many abandoned walks is there again
+--- skip-under-gc-stress
+--- input
+(defun deep (n) (let ((x 'stop)) (dotimes (i n) (setq x (list x))) x))
+(defun stop (s o) (if (eq s 'stop) (car 1) (eq s o)))
+(setq tree (deep 9000) n 0)
+(dotimes (i 10) (if (errset (subst 'a 'b tree :test (function stop)) nil) nil (setq n (1+ n))))
+(dotimes (i 10) (if (errset (equal tree (subst 'stop 'b tree :test (lambda (s o) (errset (car 1) nil) (eq s o)))) nil) nil (setq n (1+ n))))
+n
+(list (flatsize tree) (equal tree (deep 9000)) (flatsize (subst 'a 'stop tree)))
+--- output
+> (defun deep (n) (let ((x 'stop)) (dotimes (i n) (setq x (list x))) x))
+DEEP
+> (defun stop (s o) (if (eq s 'stop) (car 1) (eq s o)))
+STOP
+> (setq tree (deep 9000) n 0)
+0
+> (dotimes (i 10) (if (errset (subst 'a 'b tree :test (function stop)) nil) nil (setq n (1+ n))))
+NIL
+> (dotimes (i 10) (if (errset (equal tree (subst 'stop 'b tree :test (lambda (s o) (errset (car 1) nil) (eq s o)))) nil) nil (setq n (1+ n))))
+NIL
+> n
+10
+> (list (flatsize tree) (equal tree (deep 9000)) (flatsize (subst 'a 'stop tree)))
+(18004 T 18001)
+> 
+
 === a list that holds itself as its car is walked to a bounded depth
 --- input
 (setq x (list 1) y (list 1))
