@@ -34,10 +34,13 @@ static uint32_t free_handle_count, free_handle_capacity;
 // EvalStack: 2000 addresses of protected Ref variables and the overflow
 // report's reserve. GC roots.
 static Ref* evstack_storage[EVSTACK_RESERVE + EVSTACK_ENTRIES];
-Ref** evstack_base;
-Ref** evstack_limit;
-Ref** evstack_end;
-Ref** evstack_top;
+// Empty from the start, not only from init_node_store on: the start-up
+// frame, pushed before the store exists, records this top, and a failure
+// while the store is set up unwinds to it.
+Ref** evstack_base = evstack_storage;
+Ref** evstack_limit = evstack_storage + EVSTACK_RESERVE;
+Ref** evstack_end = evstack_storage + EVSTACK_RESERVE + EVSTACK_ENTRIES;
+Ref** evstack_top = evstack_end;
 
 constexpr size_t ARENA_BYTES = size_t{1} << 32;
 constexpr size_t SLOT_BYTES = size_t{1} << 16;
