@@ -5,8 +5,9 @@
 set -e
 packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data mandoc"
 # The terminal tests drive quirn through the clients Linux users put in
-# front of a REPL: Emacs's inferior Lisp and rlwrap.
-packages="$packages emacs-nox rlwrap"
+# front of a REPL, Emacs's inferior Lisp and rlwrap, and show quirnpc's
+# graphics in an xterm that draws sixels, on a virtual X server.
+packages="$packages emacs-nox rlwrap xterm xvfb x11-apps"
 [ "${1:-}" = fuzz ] && packages="$packages clang-14 libclang-rt-14-dev"
 needed=""
 for pkg in $packages; do

@@ -67,6 +67,10 @@ constexpr int LONGEST_SEQUENCE = 32;
 // attributes, this number says the terminal shows sixel graphics.
 constexpr int DEVICE_ATTRIBUTES_FINAL = 'c';
 constexpr int SIXEL_ATTRIBUTE = 4;
+constexpr char DEVICE_ATTRIBUTES_QUERY[] = "\x1b[c";
+// How long giving the terminal back waits for an answer still due, which
+// would otherwise arrive as typing at the shell.
+constexpr int LATE_ANSWER_WAIT_MS = 200;
 // Break-key polling interval. The coarse clock ticks every few milliseconds,
 // so this gives one real poll per tick or so.
 constexpr long long POLL_INTERVAL_NS = 4'000'000;
@@ -89,8 +93,10 @@ bool output_tty = false;
 // interactive terminal) and the PC's characters shown as Unicode.
 bool utf8_input = false;
 bool utf8_output = false;
-// The terminal has said, in its device attributes, that it shows sixels.
+// The terminal has said, in its device attributes, that it shows sixels;
+// a query for them has not been answered yet.
 bool sixel_announced = false;
+bool attributes_asked = false;
 
 // Input bytes read but not yet turned into keys.
 unsigned char input[4096];
@@ -118,12 +124,13 @@ volatile sig_atomic_t raw_active = 0;
 
 // Set by signal handlers, taken in the program's normal course: a SIGINT
 // at the terminal (the Ctrl-C break key), a continuation after a
-// suspension, a change of the terminal's size.
+// suspension, a change of the terminal's size (or the terminal's answer
+// about its abilities, which the input brings).
 volatile sig_atomic_t break_requested = 0;
 volatile sig_atomic_t continued = 0;
-volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t terminal_changed = 0;
 void (*continued_hook)();
-void (*resized_hook)();
+void (*changed_hook)();
 
 struct sigaction previous_actions[NSIG];
 // A full-screen display's part in giving the terminal back and taking it
@@ -261,7 +268,7 @@ void on_continue_signal(int) {
 // in the middle of its work.
 void on_interrupt_signal(int) { break_requested = 1; }
 
-void on_resize_signal(int) { resized = 1; }
+void on_resize_signal(int) { terminal_changed = 1; }
 
 // A closed output pipe shows up as a failed write; the signal is caught
 // (rather than ignored) so the programs DOS starts get the default action.
@@ -427,6 +434,7 @@ bool is_final_byte(int b) { return b >= 0x40 && b <= 0x7E; }
 // The terminal's answer to a device attributes query, ESC [ ? n ; n ... c,
 // its bytes up to the final one at `end`: attribute 4 is sixel graphics.
 void note_device_attributes(int end) {
+    attributes_asked = false;
     int number = 0;
     for (int at = 3; at <= end; at++) {
         int b = at < end ? buffered_byte(at) : ';';
@@ -434,8 +442,10 @@ void note_device_attributes(int end) {
             number = number < 1000 ? number * 10 + (b - '0') : number;
             continue;
         }
-        if (number == SIXEL_ATTRIBUTE)
+        if (number == SIXEL_ATTRIBUTE && !sixel_announced) {
             sixel_announced = true;
+            terminal_changed = 1;
+        }
         number = 0;
     }
 }
@@ -581,16 +591,29 @@ bool take_break_request(HostKey* key) {
     return true;
 }
 
-// After a wait was interrupted: the hooks of what the signals reported.
+// Before a wait for a key: the hooks of what happened meanwhile.
 void run_wake_hooks() {
     if (continued) {
         continued = 0;
         if (continued_hook) continued_hook();
     }
-    if (resized) {
-        resized = 0;
-        if (resized_hook) resized_hook();
+    if (terminal_changed) {
+        terminal_changed = 0;
+        if (changed_hook) changed_hook();
     }
+}
+
+// The answer to a device attributes query that has not come yet, taken
+// before the terminal is given back; keys decoded meanwhile are dropped.
+void take_late_answer() {
+    HostKey key;
+    while (attributes_asked && input_tty) {
+        if (decode_key(&key) != DECODED_INCOMPLETE)
+            continue;
+        if (fill_input(LATE_ANSWER_WAIT_MS) != FILL_ARRIVED)
+            break;
+    }
+    attributes_asked = false;
 }
 
 // Unread input goes back to a standard input that is a file, so that a
@@ -631,6 +654,7 @@ void host_open(bool interactive) {
 
 void host_restore() {
     host_flush();
+    take_late_answer();
     if (display_leave) display_leave();
     give_back_unread_input();
     raw_wanted = 0;
@@ -650,14 +674,21 @@ void host_set_display_hooks(void (*leave)(), void (*enter)()) {
     display_enter = enter;
 }
 
-void host_set_wake_hooks(void (*on_continued)(), void (*on_resized)()) {
+void host_set_wake_hooks(void (*on_continued)(), void (*on_changed)()) {
     continued_hook = on_continued;
-    resized_hook = on_resized;
+    changed_hook = on_changed;
 }
 
 bool host_input_is_tty() { return input_tty; }
 bool host_output_is_tty() { return output_tty; }
 bool host_output_is_utf8() { return utf8_output; }
+void host_ask_device_attributes() {
+    if (!input_tty)
+        return;
+    host_write(DEVICE_ATTRIBUTES_QUERY, sizeof DEVICE_ATTRIBUTES_QUERY - 1);
+    attributes_asked = true;
+}
+
 bool host_terminal_has_sixel() { return sixel_announced; }
 
 // ---------------------------------------------------------------------------
@@ -666,7 +697,7 @@ bool host_terminal_has_sixel() { return sixel_announced; }
 bool host_wait_key(HostKey* key) {
     // A suspension or resize while the program computed needs no action now.
     continued = 0;
-    resized = 0;
+    terminal_changed = 0;
     while (!input_ended) {
         if (take_break_request(key))
             return true;
@@ -675,6 +706,7 @@ bool host_wait_key(HostKey* key) {
             return true;
         if (decoded == DECODED_NOTHING)
             continue;
+        run_wake_hooks();
         host_flush();
         bool lone_escape = buffered() == 1 && buffered_byte(0) == KEY_ESCAPE;
         switch (fill_input(lone_escape ? ESCAPE_WAIT_MS : -1)) {
@@ -684,8 +716,7 @@ bool host_wait_key(HostKey* key) {
             input_pos++;
             set_key(key, KEY_ESCAPE, 0);
             return true;
-        case FILL_INTERRUPTED:
-            run_wake_hooks();
+        case FILL_INTERRUPTED:  // a signal: its hook runs before the next wait
             break;
         case FILL_ENDED:
             input_ended = true;

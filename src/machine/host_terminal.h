@@ -36,19 +36,22 @@ void host_reenter_raw();
 // program takes it again (host_reenter_raw, continuing after a suspension).
 // Both may run in signal handlers, so they must be async-signal-safe.
 void host_set_display_hooks(void (*leave)(), void (*enter)());
-// Functions run, in the program's normal course, when a wait for a key was
-// interrupted because the program continued after a suspension or the
-// terminal changed size; either may be null.
-void host_set_wake_hooks(void (*continued)(), void (*resized)());
+// Functions run, in the program's normal course, while a wait for a key
+// goes on after the program continued from a suspension, or after the
+// terminal changed (its size, or its answer about sixels came); either
+// may be null.
+void host_set_wake_hooks(void (*continued)(), void (*changed)());
 // Standard input is a terminal read as the interactive console.
 bool host_input_is_tty();
 bool host_output_is_tty();
 // Standard output is a terminal whose locale's character set is UTF-8:
 // the PC's characters 128-255 are shown there as their Unicode glyphs.
 bool host_output_is_utf8();
-// The terminal has answered a device attributes query (ESC [ c, which a
-// display sends) saying that it shows sixel graphics. The answer arrives
-// as input and is taken out of it wherever it comes.
+// Asks a terminal at the input for its device attributes (ESC [ c). The
+// answer arrives as input and is taken out of it wherever it comes, at the
+// latest when the terminal is given back.
+void host_ask_device_attributes();
+// The terminal's answer said that it shows sixel graphics.
 bool host_terminal_has_sixel();
 
 // Waits for the next key, writing the pending output first. False when the

@@ -83,6 +83,7 @@ void host_set_wake_hooks(void (*)(), void (*)()) {}
 bool host_input_is_tty() { return false; }
 bool host_output_is_tty() { return false; }
 bool host_output_is_utf8() { return false; }
+void host_ask_device_attributes() {}
 bool host_terminal_has_sixel() { return false; }
 
 bool host_wait_key(HostKey* key) { return next_stream_key(key); }

@@ -1,11 +1,14 @@
 """quirn driven by the real programs Linux users put in front of a REPL:
 Emacs's inferior Lisp (comint over a pseudo-terminal, a defun sent with
-C-M-x) and rlwrap -a (its own line editing and history). A case is skipped
-only when its program is not installed."""
+C-M-x) and rlwrap -a (its own line editing and history); and quirnpc's
+graphics in a real xterm that shows sixels (-ti vt340, on Xvfb). A case is
+skipped only when its programs are not installed."""
 import os
 import shutil
+import struct
 import subprocess
 import sys
+import time
 
 import pexpect
 
@@ -41,11 +44,84 @@ INFERIOR_LISP_RUN = r"""
 """ % WAIT_SECONDS
 
 
-def skip_without(program):
-    if shutil.which(program):
-        return False
-    print("skipped: %s is not installed" % program)
-    return True
+def skip_without(*programs):
+    missing = [p for p in programs if not shutil.which(p)]
+    if missing:
+        print("skipped: %s not installed" % ", ".join(missing))
+    return bool(missing)
+
+
+# Rows at the top and bottom of the xterm window that hold its border.
+BORDER = 10
+# Draws one horizontal line across the middle of the 640 x 200 screen.
+MIDDLE_LINE = b"(mode 6)\n(line 0 100 639 100)\n(get-key)\n"
+
+
+def screenshot(display):
+    """The X screen as rows of (red, green, blue), from xwd's ZPixmap."""
+    data = subprocess.run(["xwd", "-root", "-silent", "-display", display],
+                          capture_output=True, timeout=WAIT_SECONDS).stdout
+    if len(data) < 100:
+        return []
+    fields = struct.unpack(">25I", data[:100])
+    header, width, height, bytes_per_line, colors = fields[0], fields[4], fields[5], fields[12], fields[19]
+    start = header + colors * 12
+    return [[tuple(data[start + y * bytes_per_line + 4 * x + i] for i in (2, 1, 0)) for x in range(width)]
+            for y in range(height)]
+
+
+def lines_in_picture(rows):
+    """(length, thickness) of each horizontal run of light rows (200 light
+    pixels or more) inside the window, away from its borders, with dark
+    picture (200 dark pixels or more) four pixels above and below it."""
+    light = [sum(1 for p in row if sum(p) > 600) for row in rows]
+    dark = [sum(1 for p in row if sum(p) < 100) for row in rows]
+    window_end = max([y for y in range(len(rows)) if light[y] > 0], default=0)
+    found = []
+    y = 0
+    while y < window_end - BORDER:
+        top = y
+        while y < len(rows) and light[y] >= 200:
+            y += 1
+        if y > top and top >= BORDER and y <= window_end - BORDER and dark[top - 4] >= 200 \
+                and dark[y + 3] >= 200:
+            found.append((light[top], y - top))
+        y += 1
+    return found
+
+
+def test_xterm_sixels(opts, folder):
+    if skip_without("Xvfb", "xterm", "xwd"):
+        return
+    with open(os.path.join(folder, "line.lsp"), "wb") as f:
+        f.write(MIDDLE_LINE)
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    xterm = None
+    try:
+        display = ":" + os.read(read_end, 16).decode().strip()
+        xterm = subprocess.Popen(["xterm", "-ti", "vt340", "-geometry", "80x25+0+0", "-e",
+                                  opts.quirnpc, "line.lsp"], cwd=folder,
+                                 env=child_env({"DISPLAY": display}), stderr=subprocess.DEVNULL)
+        # The line, one or two scan lines thick as the CGA's pixels are in
+        # the picture, where half blocks would make it half a cell thick.
+        # (Until the terminal's answer has come, the picture may be drawn
+        # in half blocks for a moment.)
+        deadline = time.monotonic() + WAIT_SECONDS
+        while True:
+            time.sleep(0.5)
+            lines = lines_in_picture(screenshot(display))
+            if (len(lines) == 1 and lines[0][1] <= 3) or time.monotonic() > deadline:
+                break
+        check(len(lines) == 1 and lines[0][1] <= 3, "lines on the screen (length, thickness): %r" % lines)
+    finally:
+        os.close(read_end)
+        for process in (xterm, server):
+            if process:
+                process.kill()
+                process.wait()
 
 
 def test_emacs_inferior_lisp(opts, folder):
@@ -89,4 +165,5 @@ if __name__ == "__main__":
     sys.exit(run_cases([
         test_emacs_inferior_lisp,
         test_rlwrap,
+        test_xterm_sixels,
     ]))

@@ -34,9 +34,6 @@ constexpr char LEAVE_SCREEN[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr char CLEAR_SCREEN[] = "\x1b[0m\x1b[2J";
 constexpr char HIDE_CURSOR[] = "\x1b[?25l";
 constexpr char SHOW_CURSOR[] = "\x1b[?25h";
-// Asks the terminal for its device attributes; the answer says whether it
-// shows sixel graphics (host_terminal_has_sixel).
-constexpr char DEVICE_ATTRIBUTES_QUERY[] = "\x1b[c";
 // The shape of the PC's monitor, which the graphics picture keeps.
 constexpr int MONITOR_WIDTH = 4;
 constexpr int MONITOR_HEIGHT = 3;
@@ -313,8 +310,7 @@ void renderer_start() {
     const char* colorterm = std::getenv("COLORTERM");
     truecolor = colorterm != nullptr &&
                 (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
-    if (host_input_is_tty())
-        put_string(DEVICE_ATTRIBUTES_QUERY);
+    host_ask_device_attributes();
     redraw_wanted = 1;
 }
 
