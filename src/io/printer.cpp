@@ -65,7 +65,8 @@ void put_escaped_string(Ref stream, const char* text) {
     put_char(stream, '"');
 }
 
-// An open list or array: what is left to print of it.
+// An open list or array: what is left to print of it. The innermost one
+// lives in the walk's locals, the ones around it wait on the walk stack.
 struct PrintFrame {
     Ref container;      // list: the cell whose car was printed last; array: the array
     Ref lap_start;      // list: Brent's cycle detection along the cdrs
@@ -75,7 +76,6 @@ struct PrintFrame {
     bool car_printed;   // list: the car of `container` is out
     bool tail_printed;  // list: the atom after " . " is out, only ")" is left
 };
-using PrintFrames = WalkFrames<PrintFrame>;
 
 static void print_atom(Ref stream, Ref value, bool escape) {
     char text[40];
@@ -104,53 +104,27 @@ static void print_atom(Ref stream, Ref value, bool escape) {
     }
 }
 
-// Prints a value as an element at the walk's current depth: an atom at
-// once, a list or array by opening it (next_element then gives its
-// elements).
-static void print_element(Ref stream, Ref value, bool escape, PrintFrames* open) {
-    if (--elements_left < 0) {
-        if (elements_left == -1) put_chars(stream, "...");
-        return;
-    }
-    if (value == NIL) {
-        put_chars(stream, "NIL");
-        return;
-    }
-    bool container = is_cons(value) || is_array(value);
-    if (container && open->depth <= PRINT_DEPTH_LIMIT) {
-        if (PrintFrame* f = open->push()) {
-            *f = PrintFrame{value, value, 1, 0, is_array(value), false, false};
-            put_chars(stream, f->is_array ? "#(" : "(");
-            return;
-        }
-    }
-    if (container || open->depth > PRINT_DEPTH_LIMIT) {
-        put_chars(stream, "...");
-        return;
-    }
-    print_atom(stream, value, escape);
-}
-
-// The next element of an open list or array, after writing the separator
-// before it; or, with *closed set, nothing more: its ")" is written.
-static Ref next_element(Ref stream, PrintFrame* f, bool* closed) {
-    *closed = false;
-    if (!f->is_array && !f->car_printed) {
-        f->car_printed = true;
-        return car(f->container);
-    }
+// The next element of an open list or array into *element, after writing
+// the separator before it; false, with its ")" written, when it is done.
+static inline bool next_element(Ref stream, PrintFrame* f, Ref* element) {
     if (f->is_array) {
         if (f->steps < vector_size(f->container) && elements_left >= 0) {
             if (f->steps > 0) put_char(stream, ' ');
-            return vector_ref(f->container, static_cast<unsigned>(f->steps++));
+            *element = vector_ref(f->container, static_cast<unsigned>(f->steps++));
+            return true;
         }
+    } else if (!f->car_printed) {
+        f->car_printed = true;
+        *element = car(f->container);
+        return true;
     } else if (!f->tail_printed) {
         Ref rest = cdr(f->container);
         if (rest != NIL && elements_left >= 0) {
             if (!is_cons(rest)) {
                 put_chars(stream, " . ");
                 f->tail_printed = true;
-                return rest;
+                *element = rest;
+                return true;
             }
             if (rest != f->lap_start) {
                 // lap_start jumps ahead at doubling distances, so a circle
@@ -162,29 +136,58 @@ static Ref next_element(Ref stream, PrintFrame* f, bool* closed) {
                 }
                 put_char(stream, ' ');
                 f->container = rest;
-                return car(rest);
+                *element = car(rest);
+                return true;
             }
             put_chars(stream, " ...");
         }
     }
     put_char(stream, ')');
-    *closed = true;
-    return NIL;
+    return false;
 }
 
+// Puts an open list or array on the walk stack while one inside it is
+// printed; false when the stack is full.
+static inline bool suspend(WalkFrames<PrintFrame>* waiting, PrintFrame f) {
+    PrintFrame* slot = waiting->push();
+    if (!slot) return false;
+    *slot = f;
+    return true;
+}
+
+// Prints each element where it stands: an atom at once, a list or array by
+// opening it, whose elements then follow. `depth` counts the open ones.
 static void print_walk(Ref stream, Ref value, bool escape) {
-    PrintFrames open;
-    open.start();
-    print_element(stream, value, escape, &open);
-    while (!open.empty()) {
-        bool closed;
-        Ref element = next_element(stream, open.top(), &closed);
-        if (closed)
-            open.pop();
-        else
-            print_element(stream, element, escape, &open);
+    WalkFrames<PrintFrame> waiting;
+    waiting.start();
+    PrintFrame open{};  // the innermost open list or array, when depth > 0
+    int depth = 0;
+    Ref element = value;
+    for (;;) {
+        if (--elements_left < 0) {
+            if (elements_left == -1) put_chars(stream, "...");
+        } else if (element == NIL) {
+            put_chars(stream, "NIL");
+        } else if (depth > PRINT_DEPTH_LIMIT) {
+            put_chars(stream, "...");
+        } else if (!is_cons(element) && !is_array(element)) {
+            print_atom(stream, element, escape);
+        } else if (depth > 0 && !suspend(&waiting, open)) {
+            put_chars(stream, "...");  // the walk stack is full: as deep as it goes
+        } else {
+            open = PrintFrame{element, element, 1, 0, is_array(element), false, false};
+            put_chars(stream, open.is_array ? "#(" : "(");
+            ++depth;
+        }
+        while (depth > 0 && !next_element(stream, &open, &element)) {
+            if (--depth > 0) {
+                open = *waiting.top();
+                waiting.pop();
+            }
+        }
+        if (depth == 0) break;
     }
-    open.finish();
+    waiting.finish();
 }
 
 // A print started while another is in progress (a break loop opened by a

@@ -72,26 +72,18 @@ bool is_eql_slow(Ref a, Ref b) {
 }
 
 // One level of an EQUAL walk: the pair of cells (or atoms) compared now,
-// and Brent's cycle detection on the pair.
+// and Brent's cycle detection on the pair. The innermost level lives in the
+// walk's locals, the ones it came from wait on the walk stack.
 struct EqualFrame {
     Ref a, b;
     Ref lap_a, lap_b;
     int32_t lap_length, steps;
 };
-using EqualFrames = WalkFrames<EqualFrame>;
-
-// A new level comparing a and b, deeper by one car than the one below it.
-static void open_level(EqualFrames* levels, Ref a, Ref b) {
-    EqualFrame* f = levels->depth <= EQUAL_DEPTH_LIMIT ? levels->push() : nullptr;
-    if (!f) fail_at_form("nesting too deep");
-    poll_keyboard();
-    *f = EqualFrame{a, b, a, b, 1, 0};
-}
 
 // Both lists of a level move on to their cdrs. When the walks come back to
 // the same pair of cells, both lists run in circles that compare equal for
 // ever: that is reported, since nothing else could stop it.
-static void advance_level(EqualFrame* f) {
+static inline void advance_level(EqualFrame* f) {
     f->a = cdr(f->a);
     f->b = cdr(f->b);
     if (f->a == f->lap_a && f->b == f->lap_b) fail_circular_list();
@@ -103,29 +95,46 @@ static void advance_level(EqualFrame* f) {
     }
 }
 
-// Compares cars by opening a level on the walk stack and cdrs by moving
-// along within a level, so neither depth nor length costs host stack.
-// Structures that share their parts can take exponential time to walk, so
-// every new level polls the break keys.
+// Compares cars one level deeper and cdrs by moving along within a level,
+// so neither depth nor length costs host stack. Structures that share
+// their parts can take exponential time to walk, so every new level polls
+// the break keys.
 bool is_equal(Ref a, Ref b) {
-    EqualFrames levels;
-    levels.start();
-    open_level(&levels, a, b);
+    WalkFrames<EqualFrame> waiting;
+    waiting.start();
+    poll_keyboard();
+    EqualFrame level{a, b, a, b, 1, 0};
     for (;;) {
-        EqualFrame* f = levels.top();
-        if (is_eql(f->a, f->b)) {
-            levels.pop();
-            if (levels.empty()) break;
-            advance_level(levels.top());
+        if (is_eql(level.a, level.b)) {
+            if (waiting.empty()) break;
+            level = *waiting.top();
+            waiting.pop();
+            advance_level(&level);
             continue;
         }
-        if (!is_cons(f->a) || !is_cons(f->b)) {
-            levels.finish();
+        if (!is_cons(level.a) || !is_cons(level.b)) {
+            waiting.finish();
             return false;
         }
-        open_level(&levels, car(f->a), car(f->b));
+        // The cars are compared one level deeper; atoms and shared parts
+        // need no record of their own.
+        if (waiting.depth >= EQUAL_DEPTH_LIMIT) fail_at_form("nesting too deep");
+        Ref car_a = car(level.a), car_b = car(level.b);
+        if (is_eql(car_a, car_b)) {
+            advance_level(&level);
+            continue;
+        }
+        if (!is_cons(car_a) || !is_cons(car_b)) {
+            waiting.finish();
+            return false;
+        }
+        EqualFrame* slot = waiting.push();
+        if (!slot) fail_at_form("nesting too deep");
+        *slot = level;
+        poll_keyboard();
+        level = EqualFrame{car_a, car_b, car_a, car_b, 1, 0};
     }
-    levels.finish();
+    waiting.finish();
     return true;
 }
 
