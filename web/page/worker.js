@@ -1,0 +1,155 @@
+// The interpreter's worker: runs one program (quirn or quirnpc) in its
+// WebAssembly module and is the module's host (the quirnHost object of
+// web/README.md). Keys come from the page through the shared key ring, or,
+// in the fallback build for a page that is not cross-origin isolated,
+// through messages that the worker takes while the module waits. What the
+// program shows and writes goes to the page as messages: the screen as the
+// adapter memory and the video state, console output as bytes, and every
+// file the program closes after writing it.
+"use strict";
+
+importScripts("keyring.js");
+
+// The programs' working directory in the module's in-memory file system.
+const HOME = "/home/web_user";
+const FACTORIES = { quirn: "createQuirn", quirnpc: "createQuirnPc" };
+
+let module = null;
+
+function post(message, transfer) {
+  self.postMessage(message, transfer || []);
+}
+
+function writeHomeFile(name, data) {
+  module.FS.writeFile(`${HOME}/${name}`, data);
+}
+
+// Host members shared by both ways of taking keys.
+function commonHost() {
+  let lastAdapter = null;
+  let lastVideo = "";
+  return {
+    write(bytes) {
+      const copy = bytes.slice();
+      post({ type: "output", data: copy }, [copy.buffer]);
+    },
+    // The page needs a new picture only when something changed.
+    screen(adapter, video) {
+      const videoKey = JSON.stringify(video);
+      if (videoKey === lastVideo && lastAdapter !== null && sameBytes(adapter, lastAdapter)) return;
+      lastVideo = videoKey;
+      lastAdapter = adapter.slice();
+      const copy = adapter.slice();
+      post({ type: "screen", adapter: copy, video: { ...video } }, [copy.buffer]);
+    },
+    fileClosed(path) {
+      const data = module.FS.readFile(path);
+      const name = path.startsWith(HOME + "/") ? path.slice(HOME.length + 1) : path;
+      post({ type: "file", name, data }, [data.buffer]);
+    },
+  };
+}
+
+function sameBytes(a, b) {
+  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// Keys from the shared ring: waiting blocks the worker, which costs nothing
+// however deep the program is; a file from the page arrives as a mark in
+// the ring and is written before the next key is answered.
+function sharedHost(ring, mailbox) {
+  function next() {
+    for (;;) {
+      const entry = ring.take();
+      if (entry !== RING_MAIL) return entry;
+      const file = mailbox.take();
+      writeHomeFile(file.name, file.data);
+    }
+  }
+  return {
+    ...commonHost(),
+    pipe: false,
+    waitKey() {
+      for (;;) {
+        ring.waitForEntry();
+        const key = next();
+        if (key !== NO_KEY) return key;
+      }
+    },
+    pollKey: next,
+  };
+}
+
+// Keys as messages, for the Asyncify build: a wait answers a promise that
+// the next key keeps, and every poll first lets the worker take the
+// messages that have come (a message to itself is the quickest way back).
+function messageHost(keys) {
+  let waiting = null;
+  const yielder = new MessageChannel();
+  self.onmessage = (event) => {
+    const message = event.data;
+    if (message.type === "keys") keys.push(...message.entries);
+    else if (message.type === "file") writeHomeFile(message.name, message.data);
+    if (waiting !== null && keys.length > 0) {
+      const resolve = waiting;
+      waiting = null;
+      resolve(keys.shift());
+    }
+  };
+  return {
+    ...commonHost(),
+    pipe: false,
+    waitKey() {
+      if (keys.length > 0) return keys.shift();
+      return new Promise((resolve) => {
+        waiting = resolve;
+      });
+    },
+    pollKey() {
+      return new Promise((resolve) => {
+        yielder.port2.onmessage = () => resolve(keys.length > 0 ? keys.shift() : NO_KEY);
+        yielder.port1.postMessage(0);
+      });
+    },
+  };
+}
+
+async function start(options) {
+  const folder = options.shared ? "worker" : "worker-async";
+  importScripts(`${folder}/${options.program}.js`);
+  const host = options.shared
+    ? sharedHost(new KeyRing(options.ring), new Mailbox(options.mailbox))
+    : messageHost(options.keys || []);
+  let exited = false;
+  const finish = (status) => {
+    if (exited) return;
+    exited = true;
+    post({ type: "exit", status });
+  };
+  module = await self[FACTORIES[options.program]]({
+    quirnHost: host,
+    locateFile: (path) => `${folder}/${path}`,
+    onExit: finish,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  });
+  for (const file of options.files) writeHomeFile(file.name, file.data);
+  post({ type: "started", shared: options.shared });
+  try {
+    // The Asyncify build's callMain returns at the first wait for a key;
+    // its end comes through onExit alone.
+    const status = module.callMain(options.arguments || []);
+    if (options.shared) finish(typeof status === "number" ? status : 0);
+  } catch (error) {
+    if (error && error.name === "ExitStatus") finish(error.status);
+    else {
+      post({ type: "failed", message: String(error && error.message ? error.message : error) });
+      finish(-1);
+    }
+  }
+}
+
+self.onmessage = (event) => {
+  if (event.data.type === "start") start(event.data);
+};
