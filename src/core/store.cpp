@@ -220,7 +220,10 @@ static Ref string_node_with_space(int len) {
     return s;
 }
 
+// The text ends at its first NUL within len: string space is counted as
+// the text's length plus 1 both when taken and when the sweep gives it back.
 Ref make_string_n(const char* text, int len) {
+    len = static_cast<int>(strnlen(text, static_cast<size_t>(len)));
     Ref s = string_node_with_space(len);
     char* dst = string_text(s);
     std::memcpy(dst, text, static_cast<size_t>(len));

@@ -122,7 +122,7 @@ inline Ref make_fixnum(int32_t v) {
 
 Ref make_flonum(double v);
 Ref make_string(const char* text);
-Ref make_string_n(const char* text, int len);  // text of len bytes, no NUL needed
+Ref make_string_n(const char* text, int len);  // at most len bytes; ends at a NUL
 Ref make_static_string(const char* text);
 Ref make_string_buffer(int len);
 Ref make_symbol_node(const char* name, bool constant);

@@ -329,6 +329,7 @@ void gather_start(TextGatherer* g, Ref* so_far) {
     *so_far = NIL;
     g->total = 0;
     g->count = 0;
+    g->ended = false;
 }
 
 // A new STRING of the text so far followed by the chunk.
@@ -342,6 +343,14 @@ static Ref join_chunk(TextGatherer* g) {
 }
 
 void gather_char(TextGatherer* g, int c) {
+    // A text is NUL-terminated, so a NUL (a character queue can hold one)
+    // ends it: keeping what follows would make the string own bytes it can
+    // never show, and the store count them as held after it is freed.
+    if (g->ended) return;
+    if (c == 0) {
+        g->ended = true;
+        return;
+    }
     if (g->count == TEXT_CHUNK) {
         *g->so_far = join_chunk(g);
         g->total += g->count;
@@ -350,7 +359,7 @@ void gather_char(TextGatherer* g, int c) {
     g->chunk[g->count++] = static_cast<char>(c);
 }
 
-bool gather_empty(const TextGatherer* g) { return g->total == 0 && g->count == 0; }
+bool gather_empty(const TextGatherer* g) { return g->total == 0 && g->count == 0 && !g->ended; }
 
 Ref gather_finish(TextGatherer* g) {
     if (*g->so_far != NIL && g->count == 0) return *g->so_far;

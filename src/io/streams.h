@@ -63,6 +63,7 @@ struct TextGatherer {
     Ref* so_far;  // the caller's protected variable: NIL or the text so far
     int total;    // characters in *so_far
     int count;    // characters in chunk
+    bool ended;   // a NUL came: a STRING's text ends there, the rest is dropped
     char chunk[TEXT_CHUNK];
 };
 void gather_start(TextGatherer* g, Ref* so_far);

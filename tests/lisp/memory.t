@@ -239,3 +239,48 @@ Total:       31894
 Collections: 33001
 NIL
 > 
+
+=== a NUL read from a character queue ends the text, and its string gives back all it took
+--- skip-under-gc-stress
+--- input
+(setq q (cons nil nil))
+(defun put (l) (dolist (c l) (write-char c q)))
+(defun cycle () (put '(34 65 0 66 34 10 67 0 68 10)) (list (read q) (read-line q) (read-line q)))
+(cycle)
+(gc)
+(mem)
+(cycle)
+(gc)
+(mem)
+--- output
+> (setq q (cons nil nil))
+(NIL)
+> (defun put (l) (dolist (c l) (write-char c q)))
+PUT
+> (defun cycle () (put '(34 65 0 66 34 10 67 0 68 10)) (list (read q) (read-line q) (read-line q)))
+CYCLE
+> (cycle)
+("A" "" "C")
+> (gc)
+NIL
+> (mem)
+Nodes:       2000
+Free nodes:  765
+Segments:    1
+Allocate:    2000
+Total:       31906
+Collections: 2
+NIL
+> (cycle)
+("A" "" "C")
+> (gc)
+NIL
+> (mem)
+Nodes:       2000
+Free nodes:  765
+Segments:    1
+Allocate:    2000
+Total:       31906
+Collections: 3
+NIL
+> 
