@@ -95,6 +95,10 @@ static inline void advance_level(EqualFrame* f) {
     }
 }
 
+// Whether EQL alone decides a pair: it is one value twice, or not two
+// CONSes. Two different CONSes are never EQL; only they are walked.
+static inline bool is_settled_pair(Ref x, Ref y) { return x == y || !is_cons(x) || !is_cons(y); }
+
 // Compares cars one level deeper and cdrs by moving along within a level,
 // so neither depth nor length costs host stack. Structures that share
 // their parts can take exponential time to walk, so every new level polls
@@ -105,28 +109,28 @@ bool is_equal(Ref a, Ref b) {
     poll_keyboard();
     EqualFrame level{a, b, a, b, 1, 0};
     for (;;) {
-        if (is_eql(level.a, level.b)) {
+        if (is_settled_pair(level.a, level.b)) {
+            if (!is_eql(level.a, level.b)) {
+                waiting.finish();
+                return false;
+            }
             if (waiting.empty()) break;
             level = *waiting.top();
             waiting.pop();
             advance_level(&level);
             continue;
         }
-        if (!is_cons(level.a) || !is_cons(level.b)) {
-            waiting.finish();
-            return false;
-        }
         // The cars are compared one level deeper; atoms and shared parts
         // need no record of their own.
         if (waiting.depth >= EQUAL_DEPTH_LIMIT) fail_at_form("nesting too deep");
         Ref car_a = car(level.a), car_b = car(level.b);
-        if (is_eql(car_a, car_b)) {
+        if (is_settled_pair(car_a, car_b)) {
+            if (!is_eql(car_a, car_b)) {
+                waiting.finish();
+                return false;
+            }
             advance_level(&level);
             continue;
-        }
-        if (!is_cons(car_a) || !is_cons(car_b)) {
-            waiting.finish();
-            return false;
         }
         EqualFrame* slot = waiting.push();
         if (!slot) fail_at_form("nesting too deep");
