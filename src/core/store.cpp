@@ -51,7 +51,7 @@ static void reserve_arena() {
     void* p = mmap(nullptr, ARENA_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) {
         std::fputs("insufficient memory\n", stdout);
-        wrap_up();
+        wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
     }
     arena_base = static_cast<uint8_t*>(p);
     // Segment 0 holds the "node" at NIL: readable zeros, never writable.
