@@ -181,7 +181,6 @@ Ref push_frame(Ref env) { return make_cons(NIL, env); }
 void bind_var(Ref sym, Ref value, Ref env) {
     Ref** saved = evstack_save();
     PROTECT_KEEP(env);
-    Ref pair = make_cons(sym, value);
-    set_car(env, make_cons(pair, car(env)));
+    bind_in_protected_frame(sym, value, env);
     evstack_restore(saved);
 }

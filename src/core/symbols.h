@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/node.h"
+#include "core/store.h"
 
 constexpr int OBARRAY_SIZE = 199;
 
@@ -31,3 +32,10 @@ Ref get_value(Ref sym);
 void set_value(Ref sym, Ref value);
 Ref push_frame(Ref env);
 void bind_var(Ref sym, Ref value, Ref env);
+
+// Binds sym to value in the first frame of env, which the caller keeps
+// protected: the binding pair, then the frame cell that holds it.
+inline void bind_in_protected_frame(Ref sym, Ref value, Ref env) {
+    Ref pair = make_cons(sym, value);
+    set_car(env, make_cons(pair, car(env)));
+}

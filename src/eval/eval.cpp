@@ -55,11 +55,17 @@ Ref evaluate(Ref form) {
 
 Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 
+// Appends the value of each form to values, whose head the caller keeps
+// protected.
+static inline void evaluate_args_into(ListBuilder* values, Ref forms) {
+    for (; is_cons(forms); forms = cdr(forms)) values->add(evaluate(car(forms)));
+}
+
 Ref evaluate_args(Ref forms) {
     Ref** saved = evstack_save();
     ListBuilder values;
     PROTECT_LIST(values);
-    for (; is_cons(forms); forms = cdr(forms)) values.add(evaluate(car(forms)));
+    evaluate_args_into(&values, forms);
     QUIRN_ASSERT(evstack_top == saved - 1);
     evstack_restore(saved);
     return values.head;
@@ -98,15 +104,17 @@ Ref evaluate_form(Ref form) {
     if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
     Ref** saved = evstack_save();
     evstack_check(2);
-    Ref fun = NIL, args = NIL;  // protected: the function value and its arguments
+    Ref fun = NIL;     // protected: the function value
+    ListBuilder args;  // protected: the argument list, built in place
+    args.head = args.tail = NIL;
     evstack_push(&fun);
-    evstack_push(&args);
+    evstack_push(&args.head);
     fun = evaluate(car(form));
     Ref result;
     switch (node_type(fun)) {
         case SUBR:
-            args = evaluate_args(cdr(form));
-            result = call_builtin(fun, args);
+            evaluate_args_into(&args, cdr(form));
+            result = call_builtin(fun, args.head);
             break;
         case FSUBR:
             result = call_builtin(fun, cdr(form));
@@ -115,11 +123,11 @@ Ref evaluate_form(Ref form) {
             Ref lambda, env;
             split_function(fun, &lambda, &env);
             if (car(lambda) == s_lambda) {
-                args = evaluate_args(cdr(form));
-                result = apply_closure(lambda, args, env);
+                evaluate_args_into(&args, cdr(form));
+                result = apply_closure(lambda, args.head, env);
             } else if (car(lambda) == s_macro) {
-                args = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
-                result = evaluate(args);
+                args.head = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
+                result = evaluate(args.head);
             } else {
                 fail_at_form("bad function type");
             }
@@ -168,28 +176,29 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
 }
 
 // Binds required, &OPTIONAL, &REST and &AUX parameters into the first frame
-// of env. Nothing is evaluated while binding.
+// of env, which the caller keeps protected. Nothing is evaluated while
+// binding.
 void bind_formals(Ref p, Ref a, Ref env) {
     while (is_cons(p) && is_cons(a) && !is_lambda_marker(car(p))) {
-        bind_var(car(p), car(a), env);
+        bind_in_protected_frame(car(p), car(a), env);
         p = cdr(p);
         a = cdr(a);
     }
     if (is_cons(p) && car(p) == s_optional) {
         p = cdr(p);
         for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a))
-            bind_var(car(p), car(a), env);
-        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) bind_var(car(p), NIL, env);
+            bind_in_protected_frame(car(p), car(a), env);
+        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) bind_in_protected_frame(car(p), NIL, env);
     }
     if (is_cons(p) && car(p) == s_rest) {
         Ref n = cdr(p);
         if (!is_cons(n) || car(n) == NIL || is_lambda_marker(car(n))) fail_at_form("symbol missing after &rest");
-        bind_var(car(n), a, env);
+        bind_in_protected_frame(car(n), a, env);
         p = cdr(n);
         a = NIL;
     }
     if (is_cons(p) && car(p) == s_aux) {
-        for (p = cdr(p); is_cons(p); p = cdr(p)) bind_var(car(p), NIL, env);
+        for (p = cdr(p); is_cons(p); p = cdr(p)) bind_in_protected_frame(car(p), NIL, env);
         p = NIL;
     }
     if (p == NIL && a == NIL) return;
