@@ -49,12 +49,14 @@ static void require_class_slots(Ref k) {
 // Element 0 of an object: its class.
 static Ref class_of(Ref object) { return vector_size(object) > 0 ? vector_ref(object, 0) : NIL; }
 
-// IVARCNT or IVARTOTAL of a class as a 16-bit number.
-static int16_t class_count(Ref k, int slot) {
-    Ref n = class_slot(k, slot);
+// The value of an IVARCNT or IVARTOTAL slot as a 16-bit number.
+static int16_t count_value(Ref n) {
     if (!is_fixnum(n)) fail_at_form(BAD_COUNT);
     return fixnum_low16(n);
 }
+
+// IVARCNT or IVARTOTAL of a class as a 16-bit number.
+static int16_t class_count(Ref k, int slot) { return count_value(class_slot(k, slot)); }
 
 static int list_cells(Ref list) {
     int n = 0;
@@ -75,10 +77,16 @@ struct IvarWalk {
     int end;
 };
 
+// The walk from the class slots of a class, read from its element block.
+[[gnu::always_inline]] static inline IvarWalk ivars_in(const Ref* slots) {
+    int total = count_value(slots[SLOT_IVARTOTAL]);
+    int count = count_value(slots[SLOT_IVARCNT]);
+    return {slots[SLOT_IVARS], total - count + 1, total + 1};
+}
+
 static IvarWalk ivars_added_by(Ref k) {
-    int total = class_count(k, SLOT_IVARTOTAL);
-    int count = class_count(k, SLOT_IVARCNT);
-    return {class_slot(k, SLOT_IVARS), total - count + 1, total + 1};
+    require_class_slots(k);
+    return ivars_in(vector_elements(k));
 }
 
 static bool next_ivar(IvarWalk* w, Ref* name, int* element) {
@@ -94,15 +102,35 @@ static bool is_ivar_element(Ref object, int e) { return e >= 1 && e < vector_siz
 
 // ---- Variables of an object frame ----------------------------------------
 
+// The cell of sym among the class variables of the class with these
+// slots, or null.
+static Ref* class_variable_cell(const Ref* slots, Ref sym) {
+    Ref cvals = slots[SLOT_CVALS];
+    int j = 0;
+    CycleGuard guard;
+    for (Ref names = slots[SLOT_CVARS]; is_cons(names); names = cdr(names), j++) {
+        guard.step(names);
+        if (car(names) == sym) {
+            if (!is_array(cvals) || j >= vector_size(cvals)) return nullptr;
+            return vector_elements(cvals) + j;
+        }
+    }
+    return nullptr;
+}
+
 // The cell holding sym as seen from an object frame: from the method class
 // up to the root, each class's own instance variables, then its class
-// variables. Null when no class there has the variable.
+// variables. Null when no class there has the variable. Every lookup that
+// passes an object frame runs this for each class on the chain, so each
+// class's slots are read once, from its element block.
 static Ref* find_variable_cell(Ref frame, Ref sym) {
     Ref object = car(frame);
     CycleGuard chain;
-    for (Ref k = cdr(frame); is_object(k); k = class_slot(k, SLOT_SUPERCLASS)) {
+    for (Ref k = cdr(frame); is_object(k);) {
         chain.step(k);
-        IvarWalk w = ivars_added_by(k);
+        require_class_slots(k);
+        const Ref* slots = vector_elements(k);
+        IvarWalk w = ivars_in(slots);
         Ref name;
         int e;
         while (next_ivar(&w, &name, &e))
@@ -110,16 +138,8 @@ static Ref* find_variable_cell(Ref frame, Ref sym) {
                 if (!is_ivar_element(object, e)) break;
                 return vector_elements(object) + e;
             }
-        Ref cvals = class_slot(k, SLOT_CVALS);
-        int j = 0;
-        CycleGuard guard;
-        for (Ref names = class_slot(k, SLOT_CVARS); is_cons(names); names = cdr(names), j++) {
-            guard.step(names);
-            if (car(names) == sym) {
-                if (!is_array(cvals) || j >= vector_size(cvals)) break;
-                return vector_elements(cvals) + j;
-            }
-        }
+        if (Ref* cell = class_variable_cell(slots, sym)) return cell;
+        k = slots[SLOT_SUPERCLASS];
     }
     return nullptr;
 }
