@@ -118,11 +118,13 @@ void rem_prop(Ref sym, Ref indicator) {
 
 static inline bool is_object_frame(Ref frame) { return is_cons(frame) && is_object(car(frame)); }
 
-// The binding cell of sym in an ordinary frame, or NIL.
+// The binding cell of sym in an ordinary frame, or NIL. Most pairs a walk
+// meets bind another symbol, so the symbol is compared first; only a match
+// is checked for being a CONS (every node has a first field to compare).
 static inline Ref find_binding(Ref frame, Ref sym) {
     for (; is_cons(frame); frame = cdr(frame)) {
         Ref pair = car(frame);
-        if (is_cons(pair) && car(pair) == sym) return pair;
+        if (car(pair) == sym && is_cons(pair)) return pair;
     }
     return NIL;
 }
