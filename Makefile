@@ -10,10 +10,19 @@ DESTDIR    ?=
 # removes those. (CMake's own install_manifest.txt leaves DESTDIR out.)
 INSTALLED  ?= $(BUILD)/installed-files.txt
 
+# The web build (make web): emscripten's build folder. Its tests run with
+# every make test on a machine where emscripten is installed.
+WEB_BUILD  ?= build-web
+HAVE_WEB   ?= $(shell command -v emcc >/dev/null 2>&1 && echo yes)
+# Debian's emscripten runs its JavaScript tools under node, which finds
+# their packages (acorn) in Debian's folder only when told, whichever node
+# is installed.
+WEB_ENV    = NODE_PATH=/usr/share/nodejs
+
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS  ?= 4
 
-.PHONY: all run runpc test test-asan test-gc-stress ci bench fuzz fuzz-smoke deps clean install uninstall
+.PHONY: all run runpc test test-asan test-gc-stress ci bench fuzz fuzz-smoke deps clean install uninstall web
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -28,16 +37,16 @@ run: all
 runpc: all
 	./$(BUILD)/quirnpc
 
-test: all
+test: all $(if $(HAVE_WEB),web)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The sanitizer build also has the host-allocation fault seam, and its tests
 # include the sweep that refuses each host memory request in turn.
 test-asan:
-	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DQUIRN_SANITIZE=ON -DQUIRN_ALLOC_FAULTS=ON -DCMAKE_BUILD_TYPE=Debug"
+	$(MAKE) test HAVE_WEB= BUILD=build-asan CMAKE_ARGS="-DQUIRN_SANITIZE=ON -DQUIRN_ALLOC_FAULTS=ON -DCMAKE_BUILD_TYPE=Debug"
 
 test-gc-stress:
-	$(MAKE) test BUILD=build-gc-stress CMAKE_ARGS="-DQUIRN_GC_STRESS=ON"
+	$(MAKE) test HAVE_WEB= BUILD=build-gc-stress CMAKE_ARGS="-DQUIRN_GC_STRESS=ON"
 
 # What CI runs: warnings as errors, the three configurations, a fuzzing smoke.
 ci:
@@ -79,6 +88,13 @@ web-serve: web-site
 deps:
 	scripts/install-deps.sh
 
+# Both programs as WebAssembly modules, for a page's worker and for node,
+# and the page's picture composer (web/README.md).
+web:
+	scripts/install-deps.sh web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
 # The programs in PREFIX/bin, their manual pages in PREFIX/share/man/man1, the
 # manual and the examples in PREFIX/share/doc/quirn; DESTDIR stages the whole
 # tree under another folder. uninstall removes exactly what install wrote.
@@ -91,4 +107,4 @@ uninstall:
 	scripts/uninstall.sh "$(INSTALLED)"
 
 clean:
-	rm -rf build build-asan build-gc-stress build-fuzz
+	rm -rf build build-asan build-gc-stress build-fuzz $(WEB_BUILD)

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs, from Debian's archive, whatever this machine lacks to build and
 # test QUIRN; with the argument "fuzz", also what fuzzing needs; with "web",
-# also what the web site and its browser tests need (and the npm packages
-# the site vendors, from web/package-lock.json). Does nothing when
-# everything is present.
+# also what the web build, the web site and its browser tests need
+# (emscripten, and the npm packages the site vendors, from
+# web/package-lock.json). Does nothing when everything is present.
 set -e
 packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data mandoc"
 # The terminal tests drive quirn through the clients Linux users put in
@@ -11,11 +11,12 @@ packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev 
 # graphics in an xterm that draws sixels, on a virtual X server.
 packages="$packages emacs-nox rlwrap xterm xvfb x11-apps"
 [ "${1:-}" = fuzz ] && packages="$packages clang-14 libclang-rt-14-dev"
-# The web page's tests run in headless Chromium. Node and npm may come from
-# elsewhere than Debian (a node package that carries its own npm): only a
-# missing command is installed.
+# The web build compiles with Debian's emscripten; the web page's tests run
+# in headless Chromium. Node and npm may come from elsewhere than Debian (a
+# node package that carries its own npm): only a missing command is
+# installed.
 if [ "${1:-}" = web ]; then
-  packages="$packages chromium"
+  packages="$packages chromium emscripten"
   command -v node >/dev/null 2>&1 || packages="$packages nodejs"
   command -v npm >/dev/null 2>&1 || packages="$packages npm"
 fi

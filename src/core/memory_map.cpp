@@ -23,7 +23,7 @@ static bool is_node_segment(uint16_t segment) {
 // offset lies outside the bytes that segment uses (or no segment is there).
 static uint8_t* arena_byte(uint32_t address) {
     if (offset_of(address) >= segment_bytes(segment_of(address))) return nullptr;
-    return arena_base + address;
+    return arena_address(address);
 }
 
 uint8_t peek_byte(uint32_t address) {

@@ -39,13 +39,35 @@ struct Node {
 #pragma pack(pop)
 static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 
-// Base of the reserved 4 GB arena. Segment 0's slot is mapped read-only and
-// zero-filled, so reading the "node" at NIL gives type FREE and two NIL
-// fields: car and cdr of NIL are NIL without a branch, and a stray write
-// through NIL faults at once instead of corrupting anything.
+// Base of the reserved arena. Slot 0 is zero-filled (and read-only where
+// the host can protect it), so reading the "node" at NIL gives type FREE
+// and two NIL fields: car and cdr of NIL are NIL without a branch, and a
+// stray write through NIL faults at once instead of corrupting anything.
 extern uint8_t* arena_base;
 
-inline Node* node_at(Ref r) { return reinterpret_cast<Node*>(arena_base + r); }
+// ---- Node addressing ------------------------------------------------------
+// How a Ref becomes memory, chosen when the program is built; nothing else
+// knows which. Natively the arena is the whole 32-bit range, reserved at
+// once, and a Ref is its own offset in it. A WebAssembly module's whole
+// memory is 32-bit, so the web build reserves a window of 64 KB slots and
+// drops the top nibble of the segment number (segment 1xxxh is slot xxxh);
+// its segments start one slot up, at 1001h, so that slot 0 stays the zeros
+// of NIL.
+#ifdef QUIRN_ARENA_WINDOW
+constexpr Ref ARENA_WINDOW_MASK = 0x0FFFFFFF;
+constexpr uint32_t ARENA_SLOTS = 1024;
+constexpr uint64_t ARENA_BYTES = uint64_t{ARENA_SLOTS} << 16;
+constexpr uint16_t ARENA_FIRST_SEGMENT = 0x1001;
+constexpr uint16_t ARENA_LAST_SEGMENT = 0x1000 + ARENA_SLOTS - 1;
+inline uint8_t* arena_address(Ref r) { return arena_base + (r & ARENA_WINDOW_MASK); }
+#else
+constexpr uint64_t ARENA_BYTES = uint64_t{1} << 32;
+constexpr uint16_t ARENA_FIRST_SEGMENT = 0x1000;  // the memory map's first node segment
+constexpr uint16_t ARENA_LAST_SEGMENT = 0x9FFF;   // and its last
+inline uint8_t* arena_address(Ref r) { return arena_base + r; }
+#endif
+
+inline Node* node_at(Ref r) { return reinterpret_cast<Node*>(arena_address(r)); }
 
 inline uint8_t node_type(Ref r) { return node_at(r)->type; }
 inline bool is_type(Ref r, uint8_t t) { return r != NIL && node_type(r) == t; }

@@ -17,13 +17,13 @@
 #include "core/upcalls.h"
 
 // ---- Globals of the store -------------------------------------------------
-uint8_t* arena_base;  // the reserved 4 GB of node addresses
+uint8_t* arena_base;  // the reserved node addresses (core/node.h)
 StoreStats store;
 Ref free_list;        // first FREE node, chained through the second fields
 Ref segment_list;     // newest segment's header address
 void** block_table;   // owned blocks by handle; slot 0 unused
 
-static uint16_t next_segment_number = FIRST_NODE_SEGMENT;
+static uint16_t next_segment_number = ARENA_FIRST_SEGMENT;
 
 // Handles of the block table: slots in use run up to block_used; freed slots
 // are kept on a stack for reuse.
@@ -42,13 +42,12 @@ Ref** evstack_limit = evstack_storage + EVSTACK_RESERVE;
 Ref** evstack_end = evstack_storage + EVSTACK_RESERVE + EVSTACK_ENTRIES;
 Ref** evstack_top = evstack_end;
 
-constexpr size_t ARENA_BYTES = size_t{1} << 32;
 constexpr size_t SLOT_BYTES = size_t{1} << 16;
 
 // ---- Arena and segments ---------------------------------------------------
 
 static void reserve_arena() {
-    void* p = mmap(nullptr, ARENA_BYTES, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* p = mmap(nullptr, static_cast<size_t>(ARENA_BYTES), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) {
         std::fputs("insufficient memory\n", stdout);
         wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
@@ -59,17 +58,17 @@ static void reserve_arena() {
 }
 
 static void write_segment_header(Ref seg, int16_t count, Ref link) {
-    std::memcpy(arena_base + seg, &count, sizeof count);
-    std::memcpy(arena_base + seg + 2, &link, sizeof link);
+    std::memcpy(arena_address(seg), &count, sizeof count);
+    std::memcpy(arena_address(seg) + 2, &link, sizeof link);
 }
 
 bool add_node_segment() {
     int n = store.nodes_per_segment;
     if (n <= 0 || n > MAX_SEGMENT_NODES) return false;
-    if (next_segment_number > LAST_NODE_SEGMENT) return false;
+    if (next_segment_number > ARENA_LAST_SEGMENT) return false;
     if (store.segments == INT16_MAX) return false;  // MEM counts segments in 16 bits
     Ref seg = static_cast<Ref>(next_segment_number) << 16;
-    if (host_request_refused() || mprotect(arena_base + seg, SLOT_BYTES, PROT_READ | PROT_WRITE) != 0)
+    if (host_request_refused() || mprotect(arena_address(seg), SLOT_BYTES, PROT_READ | PROT_WRITE) != 0)
         return false;
     ++next_segment_number;
     write_segment_header(seg, static_cast<int16_t>(n), segment_list);
@@ -87,7 +86,7 @@ bool add_node_segment() {
 }
 
 uint32_t segment_bytes(uint16_t segment) {
-    if (segment < FIRST_NODE_SEGMENT || segment >= next_segment_number) return 0;
+    if (segment < ARENA_FIRST_SEGMENT || segment >= next_segment_number) return 0;
     return static_cast<uint32_t>(segment_count(static_cast<Ref>(segment) << 16)) * 10 + SEGMENT_HEADER;
 }
 

@@ -60,12 +60,12 @@ constexpr unsigned SEGMENT_HEADER = 6;
 extern Ref segment_list;  // address of the newest segment's header, or 0
 inline int16_t segment_count(Ref seg) {
     int16_t c;
-    std::memcpy(&c, arena_base + seg, sizeof c);
+    std::memcpy(&c, arena_address(seg), sizeof c);
     return c;
 }
 inline Ref segment_link(Ref seg) {
     Ref l;
-    std::memcpy(&l, arena_base + seg + 2, sizeof l);
+    std::memcpy(&l, arena_address(seg) + 2, sizeof l);
     return l;
 }
 inline Ref segment_node(Ref seg, int i) { return seg + SEGMENT_HEADER + 10u * static_cast<unsigned>(i); }

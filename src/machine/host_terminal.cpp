@@ -5,7 +5,7 @@
 // bytes of a sequence are split across reads), typed UTF-8 becomes the PC's
 // character set where the locale says UTF-8, and SIGINT is the Ctrl-C break
 // key; from a pipe or a file the bytes themselves are the keys. In both,
-// every line end is Enter.
+// every line end is Enter. DOS commands run with the shell named by COMSPEC.
 // Output is collected in one static buffer and written in blocks. The break
 // keys are polled through a rate limit that reads a coarse clock, so the
 // checks before every character and every 100 evaluations cost no system call.
@@ -20,11 +20,15 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include "io/streams.h"
 #include "machine/charset.h"
+
+extern char** environ;
 
 namespace {
 
@@ -33,11 +37,9 @@ constexpr int OUTPUT_FD = 1;
 
 constexpr int KEY_CTRL_C = 3;
 constexpr int KEY_BELL = 7;
-constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_BACKSPACE = 8;
 constexpr int TERMINAL_ERASE = 127;  // what a terminal's Backspace key sends
-constexpr int NUL_KEY_SCAN = 3;      // the PC's NUL key (Ctrl-2): no character, scan 3
 
 // PC scan codes of the extended keys.
 constexpr int SCAN_F1 = 59;  // F1 to F10 are 59 to 68
@@ -542,22 +544,10 @@ Decoded decode_utf8(HostKey* key) {
     return DECODED_KEY;
 }
 
-// A byte that is a key by itself, at a terminal and from a pipe alike: a
-// line feed, or a carriage return with or without a line feed after it, is
-// Enter; a NUL is the PC's NUL key.
+// A byte that is a key by itself, at a terminal and from a pipe alike.
 Decoded decode_plain_byte(HostKey* key) {
     int b = input[input_pos++];
-    bool after_return = line_feed_pending;
-    line_feed_pending = b == '\r';
-    if (b == '\n' && after_return)
-        return DECODED_NOTHING;
-    if (b == '\r' || b == '\n')
-        set_key(key, KEY_ENTER, 0);
-    else if (b == 0)
-        set_key(key, 0, NUL_KEY_SCAN);
-    else
-        set_key(key, b, 0);
-    return DECODED_KEY;
+    return key_of_plain_byte(b, &line_feed_pending, key) ? DECODED_KEY : DECODED_NOTHING;
 }
 
 // Turns the next buffered terminal bytes into a key.
@@ -788,3 +778,67 @@ void host_flush() {
     if (n > 0)
         write_or_end(output, n);
 }
+
+// ---------------------------------------------------------------------------
+// Commands
+
+namespace {
+
+constexpr const char* DEFAULT_INTERPRETER = "/bin/sh";
+
+// The interpreter named by COMSPEC, or the default one.
+const char* command_interpreter() {
+    const char* name = getenv("COMSPEC");
+    return name != nullptr && name[0] != '\0' ? name : DEFAULT_INTERPRETER;
+}
+
+// Runs "INTERPRETER -c TEXT" and waits for it. While it runs, Ctrl-C and
+// Ctrl-\ at the terminal are the command's, not this program's (the parent
+// ignores them, the command gets back the actions they had before). Answers
+// 0 when the interpreter could be started, else the error number.
+int spawn_command(const char* text) {
+    struct sigaction ignore {}, old_interrupt, old_quit;
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGINT, &ignore, &old_interrupt);
+    sigaction(SIGQUIT, &ignore, &old_quit);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    if (old_interrupt.sa_handler != SIG_IGN)
+        sigaddset(&defaults, SIGINT);
+    if (old_quit.sa_handler != SIG_IGN)
+        sigaddset(&defaults, SIGQUIT);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
+    const char* program = command_interpreter();
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>("-c"),
+                    const_cast<char*>(text), nullptr};
+    pid_t child;
+    int error = posix_spawnp(&child, program, nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error == 0) {
+        int status;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    sigaction(SIGINT, &old_interrupt, nullptr);
+    sigaction(SIGQUIT, &old_quit, nullptr);
+    return error;
+}
+
+}  // namespace
+
+int host_run_command(const char* text) {
+    host_restore();
+    int error = spawn_command(text);
+    host_reenter_raw();
+    return error;
+}
+
+// The Linux terminal is drawn on by quirnpc's own renderer.
+bool host_shows_screen() { return false; }
+void host_show_screen(const HostScreen&) {}

@@ -3,7 +3,9 @@
 // sequences decoded into PC scan codes, typed UTF-8 decoded into the PC's
 // character set, buffered standard output, the signals a terminal session
 // meets (interrupt, suspend, resize), and the rate limit that keeps
-// break-key polling free of a system call per check.
+// break-key polling free of a system call per check. Every program links
+// one implementation of this interface: the Linux terminal
+// (host_terminal.cpp), the fuzzing stand-in or the web page (host_web.cpp).
 #pragma once
 
 #include <cstddef>
@@ -75,3 +77,32 @@ bool host_poll_due();
 void host_write(const char* data, size_t n);
 inline void host_put(char c) { host_write(&c, 1); }
 void host_flush();
+
+// Runs the text of a DOS command with the host's command interpreter, the
+// terminal in its normal mode meanwhile, and waits for it. Answers 0 when
+// the interpreter could be started, else the DOS error code of the failure
+// (HOST_NO_INTERPRETER where the host has none).
+int host_run_command(const char* text);
+// DOS's "file not found".
+constexpr int HOST_NO_INTERPRETER = 2;
+
+// The emulated screen, for a host that shows it by itself (the web page's
+// canvas): the adapter's memory and the video state that says how to read it.
+struct HostScreen {
+    const unsigned char* adapter;  // the 16 KB at B800:0000
+    int mode;                      // BIOS video mode 0-6
+    int color_select;              // the colour-select register
+    int columns;                   // text columns: 40 or 80
+    int cursor_row, cursor_column;
+};
+// True when the host shows the screen given to host_show_screen; the
+// Linux terminal does not (quirnpc draws on it itself).
+bool host_shows_screen();
+void host_show_screen(const HostScreen& screen);
+
+// The rule for a byte that is a key by itself, shared by every host layer:
+// a line feed, or a carriage return with or without a line feed after it,
+// is Enter; a NUL is the PC's NUL key. `after_return` carries what the last
+// byte was from one call to the next. False for the line feed of a CR LF,
+// which is no key. (machine/host_keys.cpp)
+bool key_of_plain_byte(int b, bool* after_return, HostKey* key);

@@ -5,6 +5,15 @@
 // ends with exit() from the interpreter, as it always has.
 #include "toplevel/interpreter_stack.h"
 
+#ifdef __EMSCRIPTEN__
+
+// A WebAssembly module's stack is made with the module, of the size its
+// build gives it (web/web.cmake: INTERPRETER_STACK_BYTES), and threads
+// would need a shared memory: the interpreter runs on that stack.
+int run_on_interpreter_stack(int (*body)(int, char**), int argc, char** argv) { return body(argc, argv); }
+
+#else
+
 #include <pthread.h>
 
 #include <csignal>
@@ -50,3 +59,5 @@ int run_on_interpreter_stack(int (*body)(int, char**), int argc, char** argv) {
     pthread_join(thread, nullptr);
     return job.result;
 }
+
+#endif  // __EMSCRIPTEN__

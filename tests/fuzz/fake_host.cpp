@@ -17,9 +17,6 @@ constexpr int END_OF_INPUT = -1;
 constexpr int NO_KEY = 0;
 constexpr int KEY_CTRL_C = 3;
 constexpr int KEY_CTRL_Z = 26;
-constexpr int KEY_ENTER = 13;
-// A NUL byte is the PC's NUL key: code 0, then this scan code.
-constexpr int NUL_KEY_SCAN = 3;
 constexpr int NO_SCAN = -1;
 
 struct FakeHost {
@@ -58,18 +55,11 @@ void fake_host_set_echo(bool on) { host.echo = on; }
 
 bool fake_host_budget_spent() { return host.polls_left <= 0; }
 
-// The bytes become keys as they do from a pipe: a line feed, or a carriage
-// return with or without a line feed after it, is Enter.
+// The bytes become keys as they do from a pipe.
 static bool next_stream_key(HostKey* key) {
     for (;;) {
         if (host.next >= host.size || fake_host_budget_spent()) return false;
-        int b = host.input[host.next++];
-        bool after_return = host.after_return;
-        host.after_return = b == '\r';
-        if (b == '\n' && after_return) continue;
-        key->ch = b == '\r' || b == '\n' ? KEY_ENTER : b;
-        key->scan = b == 0 ? NUL_KEY_SCAN : 0;
-        return true;
+        if (key_of_plain_byte(host.input[host.next++], &host.after_return, key)) return true;
     }
 }
 
@@ -98,6 +88,11 @@ void host_write(const char* data, size_t n) {
 }
 
 void host_flush() {}
+
+// A fuzzer's input must not run commands.
+int host_run_command(const char*) { return HOST_NO_INTERPRETER; }
+bool host_shows_screen() { return false; }
+void host_show_screen(const HostScreen&) {}
 
 // ---- The device primitives -----------------------------------------------
 

@@ -25,18 +25,25 @@ the case's folder before the run), `example NAME` (the file NAME of the
 source tree's examples folder, copied into the case's folder), `input`,
 `output`, `status` (the exit status), `expect-file NAME` (a file's contents
 after the run), `expect-png NAME` (the SHA-256 of the pixels of the PNG
-image NAME, decoded to rows of RGB bytes). A section
+image NAME, decoded to rows of RGB bytes), `web-only` and `native-only`
+(empty: the case runs only with, or only without, --web). A section
 header may end in `escaped`: its text then has backslash escapes and no
 final newline. `output` and `input` may be left out (empty input; output not
 checked). Blank lines at the end of a case are dropped (they separate
 cases); an output that ends in a blank line is written escaped. Each case
 runs in a fresh temporary folder.
+
+With --web the programs are the web build's, run under node
+(build-web/bin/quirn): its node addresses are one segment up (the printed
+`#1000xxxx` is `#1001xxxx` there), which the expected output is adjusted
+for, and it writes no screen images, so `expect-png` is not checked.
 """
 import argparse
 import codecs
 import difflib
 import hashlib
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -138,7 +145,16 @@ def png_rgb_pixels(path):
     return b"".join(palette[3 * i:3 * i + 3] for i in pixels)
 
 
-def run_case(case, programs, gc_stress):
+# A node's address as the printer shows it: '#', segment 1000h-9FFFh, offset.
+NODE_ADDRESS = re.compile(rb"#([1-9][0-9a-f]{3})([0-9a-f]{4})")
+
+
+def web_addresses(text):
+    """The output with each node address as the web build numbers it."""
+    return NODE_ADDRESS.sub(lambda m: b"#%04x%s" % (int(m.group(1), 16) + 1, m.group(2)), text)
+
+
+def run_case(case, programs, gc_stress, web):
     program = programs["quirn"]
     args, env_extra, files, expected_files, expected_pngs = [], {}, [], [], []
     stdin, expected_out, expected_status = b"", None, None
@@ -161,14 +177,20 @@ def run_case(case, programs, gc_stress):
             stdin = section_bytes(s)
         elif kind == "output":
             expected_out = section_bytes(s)
+            if web:
+                expected_out = web_addresses(expected_out)
         elif kind == "status":
             expected_status = int(s["lines"][0])
         elif kind == "expect-file":
             expected_files.append((s["arg"], section_bytes(s)))
         elif kind == "expect-png":
-            expected_pngs.append((s["arg"], s["lines"][0].strip()))
+            if not web:
+                expected_pngs.append((s["arg"], s["lines"][0].strip()))
         elif kind == "skip-under-gc-stress":
             if gc_stress:
+                return None
+        elif kind in ("web-only", "native-only"):
+            if web != (kind == "web-only"):
                 return None
         else:
             return "unknown section '%s'" % kind
@@ -229,13 +251,14 @@ def main():
     parser.add_argument("--quirn", required=True)
     parser.add_argument("--quirnpc", required=True)
     parser.add_argument("--gc-stress", action="store_true", help="the programs collect at every allocation")
+    parser.add_argument("--web", action="store_true", help="the programs are the web build's under node")
     parser.add_argument("files", nargs="+")
     opts = parser.parse_args()
     programs = {"quirn": os.path.abspath(opts.quirn), "quirnpc": os.path.abspath(opts.quirnpc)}
     passed = failed = skipped = 0
     for path in opts.files:
         for case in parse_cases(path):
-            problem = run_case(case, programs, opts.gc_stress)
+            problem = run_case(case, programs, opts.gc_stress, opts.web)
             if problem is None:
                 skipped += 1
             elif problem:

@@ -26,7 +26,7 @@ constexpr uint8_t BLACK = 0;
 }  // namespace
 
 TextCell text_cell_at(const VideoState& state, int row, int column) {
-    const uint8_t* cell = cga_memory() + (row * state.columns + column) * 2;
+    const uint8_t* cell = state.adapter + (row * state.columns + column) * 2;
     return {cell[0], cell[1]};
 }
 
@@ -35,7 +35,7 @@ int graphics_width(const VideoState& state) {
 }
 
 uint8_t graphics_pixel(const VideoState& state, int line, int x) {
-    const uint8_t* row = cga_memory() + (line & 1) * CGA_ODD_BANK + (line >> 1) * CGA_LINE_BYTES;
+    const uint8_t* row = state.adapter + (line & 1) * CGA_ODD_BANK + (line >> 1) * CGA_LINE_BYTES;
     if (state.mode == MODE_GRAPHICS_640)
         return row[x >> 3] >> (7 - (x & 7)) & 1;
     return row[x >> 2] >> (2 * (3 - (x & 3))) & 3;

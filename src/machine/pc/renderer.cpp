@@ -8,6 +8,8 @@
 // the terminal's cells, each showing two pixels one above the other with
 // the upper half block. Colours are 24-bit where the
 // terminal says it has them (COLORTERM), else the 16 ANSI colours.
+// A host that shows the screen by itself (the web page) is given the
+// adapter memory and the video state at the same moments instead.
 #include "machine/pc/renderer.h"
 
 #include <csignal>
@@ -58,6 +60,7 @@ constexpr int CGA_INTENSE = 8;
 constexpr int NO_COLORS = -1;
 
 bool active = false;
+bool host_shown = false;  // the host shows the screen: no terminal drawing
 volatile sig_atomic_t on_alternate_screen = 0;
 volatile sig_atomic_t redraw_wanted = 0;
 bool truecolor = false;
@@ -301,9 +304,16 @@ void write_frame() {
     host_flush();
 }
 
+void give_host_screen() {
+    VideoState state = video_state();
+    host_show_screen({state.adapter, state.mode, state.color_select, state.columns, state.cursor_row,
+                      state.cursor_column});
+}
+
 }  // namespace
 
 void renderer_start() {
+    host_shown = host_shows_screen();
     active = host_output_is_tty();
     if (!active)
         return;
@@ -315,6 +325,8 @@ void renderer_start() {
 }
 
 void renderer_finish() {
+    if (host_shown)
+        give_host_screen();
     if (!active)
         return;
     renderer_refresh();
@@ -325,6 +337,8 @@ void renderer_finish() {
 void renderer_console_char(int c) {
     if (!active) {
         host_put(static_cast<char>(c));
+        if (host_shown)
+            renderer_tick();
         return;
     }
     if (c == BELL)
@@ -333,14 +347,17 @@ void renderer_console_char(int c) {
 }
 
 void renderer_refresh() {
-    if (!active)
+    if (!active && !host_shown)
         return;
     last_refresh_ns = now_ns();
-    write_frame();
+    if (host_shown)
+        give_host_screen();
+    else
+        write_frame();
 }
 
 void renderer_tick() {
-    if (active && (redraw_wanted || now_ns() - last_refresh_ns >= REFRESH_INTERVAL_NS))
+    if ((active || host_shown) && (redraw_wanted || now_ns() - last_refresh_ns >= REFRESH_INTERVAL_NS))
         renderer_refresh();
 }
 

@@ -391,5 +391,5 @@ uint16_t video_service(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
 VideoState video_state() {
     const ModeInfo& m = mode_info();
     Cursor c = cursor();
-    return {current_mode(), m.graphics, m.columns, c.row, c.column, *bios_data(BDA_COLOR_SELECT)};
+    return {current_mode(), m.graphics, m.columns, c.row, c.column, *bios_data(BDA_COLOR_SELECT), cga_memory()};
 }

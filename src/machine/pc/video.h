@@ -60,6 +60,7 @@ struct VideoState {
     int cursor_row;        // page 0's cursor, 0-255 each
     int cursor_column;
     uint8_t color_select;  // the colour-select register
+    const uint8_t* adapter;  // the adapter memory shown: cga_memory(), or a copy of it
 };
 VideoState video_state();
 

@@ -1,0 +1,66 @@
+# The web build (emcmake cmake, which `make web` runs): quirn and quirnpc as
+# WebAssembly modules twice over, for a page's dedicated Worker (in-memory
+# file system) and for node (the host's own files), and the picture
+# composer alone for the page's canvas. web/README.md describes them.
+add_compile_definitions(QUIRN_ARENA_WINDOW)
+
+set(QUIRN_WEB_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/web/host_library.js)
+# The module's own stack (its locals in linear memory), sized as the native
+# interpreter's thread stack is; the memory starts with room for it and the
+# node arena's window (64 MB) and grows from there as the program allocates.
+set(QUIRN_WEB_STACK_BYTES 16777216)
+set(QUIRN_WEB_INITIAL_MEMORY 100663296)
+set(QUIRN_WEB_LINK_OPTIONS
+  --js-library=${QUIRN_WEB_LIBRARY}
+  -sTOTAL_STACK=${QUIRN_WEB_STACK_BYTES}
+  -sINITIAL_MEMORY=${QUIRN_WEB_INITIAL_MEMORY}
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1
+  -sMODULARIZE=1
+  -sINVOKE_RUN=0
+  -sEXPORTED_RUNTIME_METHODS=FS,callMain)
+
+# One program for one environment: NAME in build-web/ENVIRONMENT/, made by
+# the factory FACTORY.
+function(quirn_web_program target name environment factory device)
+  add_executable(${target} src/machine/${device}/main.cpp)
+  quirn_link_group(${target} quirn_core ${QUIRN_HOST} quirn_${device}_device)
+  set(options ${QUIRN_WEB_LINK_OPTIONS} -sEXPORT_NAME=${factory})
+  if(environment STREQUAL node)
+    list(APPEND options -sENVIRONMENT=node -sNODERAWFS=1)
+  else()
+    list(APPEND options -sENVIRONMENT=worker)
+  endif()
+  target_link_options(${target} PRIVATE ${options})
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${name} SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${environment}
+    LINK_DEPENDS ${QUIRN_WEB_LIBRARY})
+endfunction()
+
+quirn_web_program(quirn_worker quirn worker createQuirn dos)
+quirn_web_program(quirnpc_worker quirnpc worker createQuirnPc pc)
+quirn_web_program(quirn_node quirn node createQuirn dos)
+quirn_web_program(quirnpc_node quirnpc node createQuirnPc pc)
+
+# The picture composer: the same picture module as the screen image's, with
+# the glyphs, the colours and the code page 437 table, and nothing of the
+# interpreter.
+add_executable(quirn_picture web/picture_module.cpp src/machine/pc/picture.cpp
+  src/machine/pc/display.cpp ${QUIRN_PC_FONT_SOURCE} ${QUIRN_CHARSET_SOURCE})
+target_include_directories(quirn_picture PRIVATE src)
+target_link_options(quirn_picture PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=createQuirnPicture
+  -sENVIRONMENT=web,worker,node
+  -sEXPORTED_FUNCTIONS=_picture_adapter,_picture_lines,_picture_colors,_picture_unicode,_picture_compose)
+set_target_properties(quirn_picture PROPERTIES OUTPUT_NAME picture SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The programs for node as commands, for the tests and for a person:
+# build-web/bin/quirn and quirnpc. QUIRN_NODE_STACK_KB, when set, gives
+# node's stack that size (a worker's stack is smaller than node's).
+find_program(QUIRN_NODE NAMES node nodejs REQUIRED)
+foreach(program quirn quirnpc)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/bin/${program}
+    CONTENT "#!/bin/sh\n# ${program} of the web build, run by node.\nexec ${QUIRN_NODE} \${QUIRN_NODE_STACK_KB:+--stack-size=\$QUIRN_NODE_STACK_KB} ${CMAKE_CURRENT_SOURCE_DIR}/web/node_runner.js ${CMAKE_BINARY_DIR}/node/${program}.js \"\$@\"\n"
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
