@@ -10,9 +10,8 @@ DESTDIR    ?=
 # removes those. (CMake's own install_manifest.txt leaves DESTDIR out.)
 INSTALLED  ?= $(BUILD)/installed-files.txt
 
-# The web build (make web): emscripten's build folder. Its tests run with
+# The web build (make web, in WEB_BUILD below). Its tests run with
 # every make test on a machine where emscripten is installed.
-WEB_BUILD  ?= build-web
 HAVE_WEB   ?= $(shell command -v emcc >/dev/null 2>&1 && echo yes)
 # Debian's emscripten runs its JavaScript tools under node, which finds
 # their packages (acorn) in Debian's folder only when told, whichever node
@@ -78,9 +77,7 @@ bench: all
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8018
 .PHONY: web-site web-serve
-web-site:
-	scripts/install-deps.sh web
-	python3 web/build_site.py $(WEB_BUILD)
+web-site: web
 
 web-serve: web-site
 	python3 web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
@@ -89,11 +86,12 @@ deps:
 	scripts/install-deps.sh
 
 # Both programs as WebAssembly modules, for a page's worker and for node,
-# and the page's picture composer (web/README.md).
+# and the page's picture composer (web/README.md); then the site.
 web:
 	scripts/install-deps.sh web
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	python3 web/build_site.py $(WEB_BUILD)
 
 # The programs in PREFIX/bin, their manual pages in PREFIX/share/man/man1, the
 # manual and the examples in PREFIX/share/doc/quirn; DESTDIR stages the whole

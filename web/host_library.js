@@ -2,20 +2,41 @@
 // the quirnHost object that whoever runs the module provides as
 // options.quirnHost (web/README.md says what each member must do). Also
 // tells quirnHost.fileClosed of every file the program wrote, when it is
-// closed.
+// closed (at the latest when the program ends). In the Asyncify build a key
+// may be answered with a Promise: the module then sleeps until it settles.
 mergeInto(LibraryManager.library, {
-  $quirnHost__postset: 'addOnPreRun(quirnWatchClosedFiles);',
   $quirnHost: function () {
     return Module['quirnHost'];
   },
 
-  // FS.close is what every close of the C library comes to: a stream opened
-  // for writing (O_WRONLY or O_RDWR) is reported once it is closed.
+#if ASYNCIFY
+  // The runner's answer, waited for when it is a Promise. When the module
+  // is woken it calls again: handleSleep then gives the settled answer
+  // without asking the runner a second time.
+  $quirnAnswer__deps: ['$Asyncify'],
+  $quirnAnswer: function (ask) {
+    if (Asyncify.state === Asyncify.State.Normal) {
+      var answer = ask();
+      if (typeof answer === 'number') return answer;
+      return Asyncify.handleSleep(function (wakeUp) { answer.then(wakeUp); });
+    }
+    return Asyncify.handleSleep(function () {});
+  },
+#else
+  $quirnAnswer: function (ask) {
+    return ask();
+  },
+#endif
+
+  // FS.close is what every close of the C library comes to, and the end of
+  // the run closes every stream still open: a file opened for writing
+  // (O_WRONLY or O_RDWR; not a device) is reported once it is closed.
   $quirnWatchClosedFiles__deps: ['$quirnHost', '$FS'],
+  $quirnWatchClosedFiles__postset: 'addOnPreRun(quirnWatchClosedFiles);',
   $quirnWatchClosedFiles: function () {
     var close = FS.close;
     FS.close = function (stream) {
-      var written = (stream.flags & 3) !== 0 && stream.path;
+      var written = (stream.flags & 3) !== 0 && stream.path && stream.path.indexOf('/dev/') !== 0;
       var path = stream.path;
       close(stream);
       var host = quirnHost();
@@ -28,14 +49,14 @@ mergeInto(LibraryManager.library, {
     return quirnHost().pipe ? 1 : 0;
   },
 
-  quirn_host_wait_key__deps: ['$quirnHost'],
+  quirn_host_wait_key__deps: ['$quirnHost', '$quirnAnswer'],
   quirn_host_wait_key: function () {
-    return quirnHost().waitKey();
+    return quirnAnswer(function () { return quirnHost().waitKey(); });
   },
 
-  quirn_host_poll_key__deps: ['$quirnHost'],
+  quirn_host_poll_key__deps: ['$quirnHost', '$quirnAnswer'],
   quirn_host_poll_key: function () {
-    return quirnHost().pollKey();
+    return quirnAnswer(function () { return quirnHost().pollKey(); });
   },
 
   quirn_host_write__deps: ['$quirnHost'],

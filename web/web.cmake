@@ -28,6 +28,8 @@ function(quirn_web_program target name environment factory device)
   set(options ${QUIRN_WEB_LINK_OPTIONS} -sEXPORT_NAME=${factory})
   if(environment STREQUAL node)
     list(APPEND options -sENVIRONMENT=node -sNODERAWFS=1)
+  elseif(environment STREQUAL worker-async)
+    list(APPEND options -sENVIRONMENT=worker ${QUIRN_WEB_ASYNCIFY})
   else()
     list(APPEND options -sENVIRONMENT=worker)
   endif()
@@ -38,10 +40,18 @@ function(quirn_web_program target name environment factory device)
     LINK_DEPENDS ${QUIRN_WEB_LIBRARY})
 endfunction()
 
+# The fallback for a page that is not cross-origin isolated (no
+# SharedArrayBuffer to wait on): a key wait may be a Promise, which the
+# module sleeps through with Asyncify, whose unwound stack needs 1 MB.
+set(QUIRN_WEB_ASYNCIFY -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=1048576
+  -sASYNCIFY_IMPORTS=quirn_host_wait_key,quirn_host_poll_key)
+
 quirn_web_program(quirn_worker quirn worker createQuirn dos)
 quirn_web_program(quirnpc_worker quirnpc worker createQuirnPc pc)
 quirn_web_program(quirn_node quirn node createQuirn dos)
 quirn_web_program(quirnpc_node quirnpc node createQuirnPc pc)
+quirn_web_program(quirn_worker_async quirn worker-async createQuirn dos)
+quirn_web_program(quirnpc_worker_async quirnpc worker-async createQuirnPc pc)
 
 # The picture composer: the same picture module as the screen image's, with
 # the glyphs, the colours and the code page 437 table, and nothing of the
