@@ -16,6 +16,8 @@ void fail_bad_argument_type(Ref value) { fail_with("bad argument type", value); 
 void fail_too_many_arguments(Ref rest) { fail_with("too many arguments", rest); }
 void fail_circular_list() { fail_at_form("circular list"); }
 
+Ref next_evaluated_arg(Ref* args) { return evaluate(next_arg(args)); }
+
 Ref next_evaluated_arg_of_type(uint8_t type, Ref* args) {
     Ref value = next_evaluated_arg(args);
     if (!has_type(value, type)) fail_bad_argument_type(value);

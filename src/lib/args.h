@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/node.h"
-#include "eval/eval.h"
 
 // The failures of the fetches below, kept out of line.
 [[noreturn]] void fail_circular_list();
@@ -31,7 +30,7 @@ inline Ref next_arg_of_type(uint8_t type, Ref* args) {
 inline void check_no_more_args(Ref args) {
     if (args != NIL) fail_too_many_arguments(args);
 }
-inline Ref next_evaluated_arg(Ref* args) { return evaluate(next_arg(args)); }
+Ref next_evaluated_arg(Ref* args);
 Ref next_evaluated_arg_of_type(uint8_t type, Ref* args);
 Ref next_stream_arg(Ref* args);
 // The text a name argument stands for: a symbol's print name or a string's
