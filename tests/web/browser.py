@@ -183,12 +183,13 @@ class Browser:
                 self.key(ch, "", ch, ord(ch.upper()) if ch.isalnum() else 0)
 
     def screenshot(self, path, selector=None):
-        """A PNG of the page, or of the element the selector names."""
-        params = {"format": "png"}
+        """A PNG of the page, or of the element the selector names (all of
+        it, scrolled into view or not)."""
+        params = {"format": "png", "captureBeyondViewport": True}
         if selector:
             box = self.evaluate(
                 f"(() => {{ const r = document.querySelector({json.dumps(selector)})"
-                ".getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; })()")
+                ".getBoundingClientRect(); return [r.x + scrollX, r.y + scrollY, r.width, r.height]; })()")
             params["clip"] = {"x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}
         data = self.command("Page.captureScreenshot", params)["data"]
         with open(path, "wb") as f:

@@ -23,6 +23,9 @@ class Session {
     this.pending = [];           // keys (numbers) and files ({ name, data })
     this.worker = null;
     this.running = false;
+    this.waiting = false;        // the program waits for a key
+    this.keysSent = 0;           // keys sent this run
+    this.keysTaken = 0;          // of them, those the program has taken
     this.retryTimer = null;
   }
 
@@ -56,6 +59,9 @@ class Session {
       options.mailbox = this.mailbox.buffer;
     }
     this.running = true;
+    this.waiting = false;
+    this.keysSent = 0;
+    this.keysTaken = 0;
     this.worker.postMessage(options);
   }
 
@@ -70,6 +76,12 @@ class Session {
       case "file":
         this.keep(message.name, message.data);
         break;
+      case "taken":
+        this.keysTaken = message.count;
+        break;
+      case "waiting":
+        this.waiting = message.waiting;
+        break;
       case "failed":
         this.failed(message.message);
         break;
@@ -80,6 +92,11 @@ class Session {
     }
   }
 
+  // The program waits for a key with every key sent taken.
+  get idle() {
+    return this.waiting && this.keysTaken === this.keysSent;
+  }
+
   failed(message) {
     this.running = false;
     if (this.view.failed) this.view.failed(message);
@@ -88,6 +105,7 @@ class Session {
   // Keys go to the program in order; those the ring has no room for wait.
   sendKeys(keys) {
     if (!this.running || keys.length === 0) return;
+    this.keysSent += keys.length;
     this.pending.push(...keys);
     this.flush();
   }
@@ -95,10 +113,11 @@ class Session {
   // A file for the program's file system, kept in the browser too. It
   // reaches the running program before any key typed after it.
   async upload(name, data) {
+    if (this.running) {
+      this.pending.push({ name, data });
+      this.flush();
+    }
     await this.keep(name, data);
-    if (!this.running) return;
-    this.pending.push({ name, data });
-    this.flush();
   }
 
   async keep(name, data) {

@@ -10,18 +10,27 @@
 
 importScripts("keyring.js");
 
-// The programs' working directory in the module's in-memory file system.
-const HOME = "/home/web_user";
 const FACTORIES = { quirn: "createQuirn", quirnpc: "createQuirnPc" };
 
 let module = null;
+// The program's working directory in the module's in-memory file system:
+// files the page hands over go there, and are named relative to it.
+let home = "/";
 
 function post(message, transfer) {
   self.postMessage(message, transfer || []);
 }
 
+// True while the worker itself writes a file: its closing is no news.
+let handingOver = false;
+
 function writeHomeFile(name, data) {
-  module.FS.writeFile(`${HOME}/${name}`, data);
+  handingOver = true;
+  try {
+    module.FS.writeFile(home === "/" ? `/${name}` : `${home}/${name}`, data);
+  } finally {
+    handingOver = false;
+  }
 }
 
 // Host members shared by both ways of taking keys.
@@ -43,11 +52,27 @@ function commonHost() {
       post({ type: "screen", adapter: copy, video: { ...video } }, [copy.buffer]);
     },
     fileClosed(path) {
+      if (handingOver) return;
       const data = module.FS.readFile(path);
-      const name = path.startsWith(HOME + "/") ? path.slice(HOME.length + 1) : path;
+      const prefix = home === "/" ? "/" : `${home}/`;
+      const name = path.startsWith(prefix) ? path.slice(prefix.length) : path;
       post({ type: "file", name, data }, [data.buffer]);
     },
   };
+}
+
+// The page learns of every key the program takes, and when it waits for
+// a key and when it runs again: so it knows when the program has dealt
+// with what was typed.
+let keysTaken = 0;
+
+function taken(key) {
+  if (key !== NO_KEY) post({ type: "taken", count: ++keysTaken });
+  return key;
+}
+
+function announceWaiting(waiting) {
+  post({ type: "waiting", waiting });
 }
 
 function sameBytes(a, b) {
@@ -62,7 +87,7 @@ function sharedHost(ring, mailbox) {
   function next() {
     for (;;) {
       const entry = ring.take();
-      if (entry !== RING_MAIL) return entry;
+      if (entry !== RING_MAIL) return taken(entry);
       const file = mailbox.take();
       writeHomeFile(file.name, file.data);
     }
@@ -71,11 +96,15 @@ function sharedHost(ring, mailbox) {
     ...commonHost(),
     pipe: false,
     waitKey() {
-      for (;;) {
+      let key = next();
+      if (key !== NO_KEY) return key;
+      announceWaiting(true);
+      while (key === NO_KEY) {
         ring.waitForEntry();
-        const key = next();
-        if (key !== NO_KEY) return key;
+        key = next();
       }
+      announceWaiting(false);
+      return key;
     },
     pollKey: next,
   };
@@ -101,14 +130,18 @@ function messageHost(keys) {
     ...commonHost(),
     pipe: false,
     waitKey() {
-      if (keys.length > 0) return keys.shift();
+      if (keys.length > 0) return taken(keys.shift());
+      announceWaiting(true);
       return new Promise((resolve) => {
-        waiting = resolve;
+        waiting = (key) => {
+          announceWaiting(false);
+          resolve(taken(key));
+        };
       });
     },
     pollKey() {
       return new Promise((resolve) => {
-        yielder.port2.onmessage = () => resolve(keys.length > 0 ? keys.shift() : NO_KEY);
+        yielder.port2.onmessage = () => resolve(keys.length > 0 ? taken(keys.shift()) : NO_KEY);
         yielder.port1.postMessage(0);
       });
     },
@@ -117,7 +150,13 @@ function messageHost(keys) {
 
 async function start(options) {
   const folder = options.shared ? "worker" : "worker-async";
-  importScripts(`${folder}/${options.program}.js`);
+  try {
+    importScripts(`${folder}/${options.program}.js`);
+  } catch (error) {
+    post({ type: "failed", message: options.shared ? `${options.program} could not be loaded`
+      : "this page is not cross-origin isolated, and the build that does without shared memory is not on this site" });
+    return;
+  }
   const host = options.shared
     ? sharedHost(new KeyRing(options.ring), new Mailbox(options.mailbox))
     : messageHost(options.keys || []);
@@ -134,6 +173,7 @@ async function start(options) {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   });
+  home = module.FS.cwd();
   for (const file of options.files) writeHomeFile(file.name, file.data);
   post({ type: "started", shared: options.shared });
   try {

@@ -1,0 +1,350 @@
+"""The web page in headless Chromium, served by web/serve.py on 127.0.0.1:
+quirnpc's screen read through the adapter memory the worker sends, a key
+read 100 calls deep, the break keys during an endless loop, the canvas
+against the native quirnpc's --screen-png image of the same program (text
+and both graphics modes, pixel for pixel), the blinking cursor, files
+written by a program kept across a reload, an upload, a paste, the console
+build in the terminal emulator, and the page that is not cross-origin
+isolated. With --screenshot, also the picture the README shows.
+
+usage: test_page.py --site BUILD/site --quirnpc NATIVE_QUIRNPC [--screenshot PNG]
+"""
+import argparse
+import base64
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import traceback
+
+from browser import Browser, BrowserError
+from pngread import read_png
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SERVER = os.path.join(ROOT, "web", "serve.py")
+INIT_FILE = os.path.join(ROOT, "web", "init.lsp")
+# Longest wait for any one thing the page should show.
+WAIT_SECONDS = 30
+# The whole run stops, whatever hangs, after this long.
+RUN_LIMIT_SECONDS = 600
+PROMPT = "> "
+BANNER = "QUIRN version"
+PICTURE_WIDTH, PICTURE_HEIGHT = 640, 400
+
+# Programs drawn both on the page and by the native quirnpc; each ends in a
+# wait for a key, when the picture is compared, and leaves on that key.
+PICTURES = [
+    ("text, inverse video and a box character",
+     '(progn (write-char 201) (set-inverse t) (princ "Inverse") (set-inverse nil) (get-key) (exit))'),
+    ("mode 4, palette 1 on blue, a circle and a line",
+     "(progn (mode 4) (colors 3 1 1) (circle 160 100 60) (line 0 0 319 199) (get-key) (exit))"),
+    ("mode 6, a circle",
+     "(progn (mode 6) (circle 320 100 80) (get-key) (exit))"),
+]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Server:
+    """web/serve.py on a port the system chooses."""
+
+    def __init__(self, site, isolated=True):
+        args = [sys.executable, SERVER, "--port", "0", site]
+        if not isolated:
+            args.insert(2, "--no-isolation")
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        check(line.startswith("serving http://127.0.0.1:"), f"the server said {line!r}")
+        self.url = line.split()[1]
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Page:
+    """The browser on one of the site's pages, with the helpers the cases use."""
+
+    def __init__(self, browser, url):
+        self.browser = browser
+        self.url = url
+
+    def open(self, name="index.html"):
+        self.browser.open(self.url + name)
+        self.wait("window.quirn && quirn.session && quirn.session.idle")
+
+    def wait(self, expression):
+        return self.browser.wait_for(expression, WAIT_SECONDS)
+
+    def evaluate(self, expression):
+        return self.browser.evaluate(expression)
+
+    def screen_text(self):
+        return self.evaluate("quirn.screen.text()")
+
+    def wait_for_text(self, text, reader="quirn.screen.text()"):
+        """Waits for lines of text on the screen; the screen's lines are
+        read without their trailing blanks, and so are the lines given."""
+        text = "\n".join(line.rstrip() for line in text.split("\n"))
+        try:
+            self.wait(f"{reader}.includes({json.dumps(text)})")
+        except BrowserError:
+            raise Failure(f"{text!r} never showed; the screen:\n{self.evaluate(reader)}")
+
+    def focus_screen(self):
+        self.evaluate("document.getElementById('screen').focus()")
+
+    def type(self, text):
+        self.browser.type_text(text)
+
+    def control(self, letter):
+        self.browser.key(letter, "Key" + letter.upper(), chr(ord(letter.upper()) - 64),
+                         ord(letter.upper()), modifiers=2)
+
+    def restart(self):
+        """A fresh run of the program, waiting at its first prompt."""
+        self.evaluate("document.getElementById('restart').click()")
+        self.wait("quirn.session.idle")
+        self.focus_screen()
+
+    def enter_line(self, line):
+        """Types a line and waits until the program has taken every key and
+        waits for the next."""
+        self.type(line + "\n")
+        self.wait("quirn.session.idle")
+
+    def wait_until_running(self):
+        """Waits until the program has taken every key and runs on."""
+        self.wait("!quirn.session.waiting && quirn.session.keysTaken === quirn.session.keysSent")
+
+    def canvas_picture(self, cursor):
+        """The canvas drawn now, with or without the cursor, as rows of RGB."""
+        data = self.evaluate(f"""(() => {{
+            quirn.screen.draw({str(cursor).lower()});
+            const image = document.getElementById('screen').getContext('2d')
+                .getImageData(0, 0, {PICTURE_WIDTH}, {PICTURE_HEIGHT}).data;
+            let bytes = '';
+            for (let i = 0; i < image.length; i += 4)
+                bytes += String.fromCharCode(image[i], image[i + 1], image[i + 2]);
+            return btoa(bytes);
+        }})()""")
+        raw = base64.b64decode(data)
+        return [[tuple(raw[(y * PICTURE_WIDTH + x) * 3:(y * PICTURE_WIDTH + x) * 3 + 3])
+                 for x in range(PICTURE_WIDTH)] for y in range(PICTURE_HEIGHT)]
+
+
+def native_picture(quirnpc, program, folder):
+    """What the native quirnpc's screen image shows after the program, as
+    rows of RGB: run in a folder with the page's init.lsp, as the page runs."""
+    shutil.copy(INIT_FILE, folder)
+    image = os.path.join(folder, "screen.png")
+    subprocess.run([quirnpc, f"--screen-png={image}"], input=(program + "\n").encode(), cwd=folder,
+                   stdout=subprocess.DEVNULL, timeout=WAIT_SECONDS, check=True)
+    width, height, pixels = read_png(image)
+    check((width, height) == (PICTURE_WIDTH, PICTURE_HEIGHT), f"the native image is {width}x{height}")
+    return pixels
+
+
+def differences(a, b):
+    return [(x, y) for y in range(PICTURE_HEIGHT) for x in range(PICTURE_WIDTH) if a[y][x] != b[y][x]]
+
+
+# The cases: each gets the page open at a prompt.
+
+def test_expression_on_the_screen(page, opts):
+    page.wait_for_text(BANNER)
+    page.enter_line("(+ 1 2)")
+    page.wait_for_text("> (+ 1 2)\n3\n> ")
+
+
+def test_key_read_100_calls_deep(page, opts):
+    page.enter_line("(defun deep (n) (if (= n 0) (get-key) (deep (- n 1))))")
+    page.enter_line("(deep 100)")
+    page.type("A")
+    page.wait_for_text("> (deep 100)\n65\n> ")
+
+
+def test_break_keys_stop_an_endless_loop(page, opts):
+    page.type("(prog () top (go top))\n")
+    page.wait_until_running()
+    page.control("b")
+    page.wait_for_text("break: BREAK")
+    page.wait_for_text("1:> ")
+    page.type("(continue)\n")
+    page.wait_for_text("[ continue from break loop ]")
+    check(not page.evaluate("quirn.session.waiting"), "the loop did not go on after CONTINUE")
+    page.control("c")
+    page.wait_for_text("[ back to the top level ]\n> ")
+    page.enter_line("'after")
+    page.wait_for_text("> 'after\nAFTER\n> ")
+
+
+def test_canvas_matches_the_native_image(page, opts):
+    for name, program in PICTURES:
+        page.restart()
+        page.enter_line(program)
+        with tempfile.TemporaryDirectory() as folder:
+            expected = native_picture(opts.quirnpc, program, folder)
+        wrong = differences(page.canvas_picture(cursor=False), expected)
+        check(not wrong, f"{name}: {len(wrong)} pixels differ, the first at {wrong[:3]}")
+        page.type("x")
+        page.wait("!quirn.session.running")
+
+
+def test_cursor_blinks_under_its_cell(page, opts):
+    page.enter_line('(progn (set-cursor 10 20) (get-key))')
+    on, off = page.canvas_picture(cursor=True), page.canvas_picture(cursor=False)
+    changed = differences(on, off)
+    # Glyph lines 6 and 7 of row 10, column 20, each shown twice, 8 wide.
+    expected = [(x, y) for y in range(10 * 16 + 12, 10 * 16 + 16) for x in range(160, 168)]
+    check(sorted(changed) == sorted(expected), f"the cursor covers {changed[:4]}... ({len(changed)} pixels)")
+    check(all(on[y][x] == (0xAA, 0xAA, 0xAA) for x, y in expected), "the cursor is not light grey")
+    page.enter_line("x")
+
+
+def test_written_file_kept_across_a_reload(page, opts):
+    check(page.evaluate("[...quirn.session.files.values()].every(file => !file.kept)"),
+          "preloaded files are taken for written ones")
+    page.enter_line("(let ((f (openo \"kept.lsp\"))) (print '(setq kept 42) f) (close f))")
+    page.wait("quirn.session.store.all().then(files => files.some(f => f.name === 'kept.lsp'))")
+    page.wait("document.querySelector('#file-list tr[data-name=\"kept.lsp\"]') !== null")
+    page.open()
+    page.focus_screen()
+    page.enter_line('(load "kept")')
+    page.enter_line("kept")
+    page.wait_for_text("> kept\n42\n> ")
+    page.evaluate("quirn.session.forget('kept.lsp')")
+
+
+def test_uploaded_file_reaches_the_running_program(page, opts):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "uploaded.lsp")
+        with open(path, "w") as f:
+            f.write("(setq uploaded 'yes)\n")
+        document = page.browser.command("DOM.getDocument")
+        node = page.browser.command("DOM.querySelector", {"nodeId": document["root"]["nodeId"],
+                                                          "selector": "#upload"})
+        page.browser.command("DOM.setFileInputFiles", {"files": [path], "nodeId": node["nodeId"]})
+        page.wait("quirn.session.files.has('uploaded.lsp')")
+    page.focus_screen()
+    page.enter_line('(load "uploaded")')
+    page.enter_line("uploaded")
+    page.wait_for_text("> uploaded\nYES\n> ")
+    page.evaluate("quirn.session.forget('uploaded.lsp')")
+
+
+def test_pasted_text_is_typed(page, opts):
+    page.evaluate("document.getElementById('paste-text').value = '(* 6 7)\\n(list 1\\n 2)\\n'")
+    page.evaluate("document.getElementById('paste').click()")
+    page.wait_for_text("> (* 6 7)\n42\n> (list 1\n1>  2)\n(1 2)\n> ")
+
+
+def test_console_build_in_the_terminal(page, opts):
+    reader = ("(() => { const b = quirn.terminal.buffer.active; let t = '';"
+              " for (let i = 0; i < b.length; i++) t += b.getLine(i).translateToString(true) + '\\n';"
+              " return t; })()")
+    page.open("console.html")
+    page.wait_for_text(BANNER, reader)
+    page.evaluate("quirn.terminal.focus()")
+    page.enter_line("(write-char 201)")
+    page.wait_for_text("> (write-char 201)\n\u2554201\n> ", reader)
+    page.type("(prog () top (go top))\n")
+    page.wait_until_running()
+    page.control("c")
+    page.wait_for_text("[ back to the top level ]\n> ", reader)
+
+
+def test_page_without_isolation(page, opts):
+    server = Server(opts.site, isolated=False)
+    try:
+        other = Page(page.browser, server.url)
+        page.browser.open(server.url + "index.html")
+        other.wait("window.quirn && quirn.session")
+        check(not other.evaluate("quirn.session.shared"), "the page took shared memory without isolation")
+        if os.path.isdir(os.path.join(opts.site, "worker-async")):
+            other.wait("quirn.session.idle")
+            other.focus_screen()
+            other.enter_line("(+ 1 2)")
+            other.wait_for_text("> (+ 1 2)\n3\n> ")
+            other.type("(prog () top (go top))\n")
+            other.wait_until_running()
+            other.control("c")
+            other.wait_for_text("[ back to the top level ]\n> ")
+        else:
+            other.wait("document.getElementById('status').textContent.includes('not cross-origin isolated')")
+    finally:
+        server.close()
+
+
+def make_screenshot(page, opts):
+    """The README's picture: the page with the pictures example's landscape
+    on the screen, the screen at 640 by 480."""
+    page.enter_line('(load "pictures")')
+    page.evaluate("document.body.style.maxWidth = '660px'")
+    page.browser.screenshot(opts.screenshot, "body")
+    print(f"screenshot in {opts.screenshot}")
+
+
+CASES = [
+    test_expression_on_the_screen,
+    test_key_read_100_calls_deep,
+    test_break_keys_stop_an_endless_loop,
+    test_canvas_matches_the_native_image,
+    test_cursor_blinks_under_its_cell,
+    test_written_file_kept_across_a_reload,
+    test_uploaded_file_reaches_the_running_program,
+    test_pasted_text_is_typed,
+    test_console_build_in_the_terminal,
+    test_page_without_isolation,
+]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--quirnpc", required=True)
+    parser.add_argument("--screenshot")
+    opts = parser.parse_args()
+    opts.site = os.path.abspath(opts.site)
+    opts.quirnpc = os.path.abspath(opts.quirnpc)
+    signal.alarm(RUN_LIMIT_SECONDS)
+    server = Server(opts.site)
+    passed = failed = 0
+    try:
+        with Browser() as browser:
+            page = Page(browser, server.url)
+            cases = [make_screenshot] if opts.screenshot else CASES
+            for case in cases:
+                try:
+                    page.open()
+                    page.focus_screen()
+                    case(page, opts)
+                    passed += 1
+                except (Failure, BrowserError) as problem:
+                    failed += 1
+                    print(f"FAIL {case.__name__}: {problem}")
+                    if browser.console:
+                        print("  the page's console:", *browser.console[-10:], sep="\n    ")
+                except Exception:
+                    failed += 1
+                    print(f"FAIL {case.__name__}:")
+                    traceback.print_exc(file=sys.stdout)
+                browser.console.clear()
+    finally:
+        server.close()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
