@@ -20,6 +20,10 @@ best-case cost of each on quirn's node layout; the work times the rates is
 the program's floor, the time no implementation of the same semantics on
 this layout can beat, and the table shows quirn's time over it.
 
+Where the web build is there (make web), the same programs also run in its
+quirn under node (build-web/bin/quirn), in a column of their own with the
+ratio web/native.
+
 Started by bench/run.sh, which installs what is missing first."""
 
 import argparse
@@ -65,6 +69,9 @@ EXPECTED = dict(PROGRAMS)
 MIN_OUTPUT_BYTES = {"console_output": 1000000}
 
 STARTUP = "startup"
+# The web build's quirn, run by node: a column beside quirn's, not a peer.
+WEB = "quirn-web"
+DEFAULT_WEB = os.path.join(ROOT_DIR, "build-web", "bin", "quirn")
 
 # How each system runs a program file; "{}" stands for the file. quirn's
 # programs are bench/<name>.lsp, a peer's bench/peers/<peer>/<name>.<ext>.
@@ -124,6 +131,10 @@ def parse_options():
     parser.add_argument("-q", "--quirn",
                         default=os.path.join(ROOT_DIR, "build", "quirn"),
                         help="the quirn program (default build/quirn)")
+    parser.add_argument("--web",
+                        help="the web build's quirn (default"
+                             " build-web/bin/quirn where it exists);"
+                             " 'none' to leave it out")
     parser.add_argument("--rates",
                         help="the node-store rate program (default"
                              " quirn_floor_rates next to quirn)")
@@ -145,6 +156,9 @@ def parse_options():
                         help="list the programs and peers, then stop")
     options = parser.parse_args()
     options.quirn = os.path.abspath(options.quirn)
+    if options.web is None:
+        options.web = DEFAULT_WEB if os.access(DEFAULT_WEB, os.X_OK) else "none"
+    options.web = None if options.web == "none" else os.path.abspath(options.web)
     options.rates = os.path.abspath(options.rates or os.path.join(
         os.path.dirname(options.quirn), "quirn_floor_rates"))
     options.program_list = pick(options.programs,
@@ -170,10 +184,11 @@ def pick(text, known, what):
     return [name for name in known if name in wanted]
 
 
-def command_for(system, program, quirn):
+def command_for(system, program, options):
     """The argument list that runs program in system, or None when the
     program has no translation for that system."""
-    if system == "quirn":
+    if system in ("quirn", WEB):
+        quirn = options.quirn if system == "quirn" else options.web
         if program == STARTUP:
             return [quirn]
         return [quirn, program + ".lsp"]
@@ -191,7 +206,7 @@ def normalise(text):
 def program_result(system, output):
     """The program's output without quirn's banner, loading line and
     prompt, normalised."""
-    if system == "quirn":
+    if system in ("quirn", WEB):
         lines = [line for line in output.splitlines()
                  if not QUIRN_NOISE.match(line)]
         output = "\n".join(lines)
@@ -361,7 +376,7 @@ class Cell:
 
 
 def measure(system, program, options, scratch, json_dir):
-    command = command_for(system, program, options.quirn)
+    command = command_for(system, program, options)
     if command is None:
         return Cell(note="no translation")
     problem, seconds, peak_kb = check_run(command, options, system, program,
@@ -392,6 +407,13 @@ def time_text(cell, quirn_cell):
     return text
 
 
+def web_time_text(cell, quirn_cell):
+    """The web build's time with the ratio web/native in brackets."""
+    if cell.seconds is None or quirn_cell.seconds is None:
+        return time_text(cell, None)
+    return time_text(cell, None) + f" ({format_ratio(cell.seconds / quirn_cell.seconds)})"
+
+
 def format_ratio(ratio):
     return f"{ratio:.2f}x" if ratio >= 0.1 else f"{ratio:.2g}x"
 
@@ -402,10 +424,13 @@ def memory_text(cell):
     return f"{cell.peak_kb / 1024:.1f}"
 
 
-def geometric_mean_text(cells, programs, peer):
-    ratios = [cells[p, "quirn"].seconds / cells[p, peer].seconds
-              for p in programs
-              if cells[p, "quirn"].seconds and cells[p, peer].seconds]
+def geometric_mean_text(cells, programs, peer, over=None):
+    """The geometric mean of quirn/peer, or of over/quirn when over names
+    a system."""
+    pairs = [(cells[p, over], cells[p, "quirn"]) if over else
+             (cells[p, "quirn"], cells[p, peer]) for p in programs]
+    ratios = [a.seconds / b.seconds for a, b in pairs
+              if a.seconds and b.seconds]
     if not ratios:
         return "-"
     mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
@@ -468,7 +493,8 @@ def work_table(programs, works, cells, rates):
 
 def report(cells, options, systems, works, rates):
     programs = [p for p in options.program_list if p != STARTUP]
-    peers = [s for s in systems if s != "quirn"]
+    peers = [s for s in systems if s not in ("quirn", WEB)]
+    web = [WEB] if WEB in systems else []
     header = ["program"] + systems
     with_floor = bool(rates) and bool(works)
     parts = [
@@ -481,7 +507,9 @@ def report(cells, options, systems, works, rates):
         "",
         f"Whole-process wall time, median of {options.runs} runs after "
         f"{options.warmup} warm-up run(s) (hyperfine), in milliseconds. "
-        "In brackets the ratio quirn/peer: above 1 quirn is slower. "
+        "In brackets the ratio quirn/peer: above 1 quirn is slower; in the "
+        f"{WEB} column (the web build under node, where it was built) the "
+        "ratio web/native. "
         f"A * marks a program whose check run took over {options.slow:g} s "
         "and was timed from that one run. Every time comes from a run whose "
         "output was checked.",
@@ -489,16 +517,20 @@ def report(cells, options, systems, works, rates):
     if programs:
         floor_header = ["floor", "quirn ÷ floor"] if with_floor else []
         rows = [[p, time_text(cells[p, "quirn"], None)]
+                + [web_time_text(cells[p, WEB], cells[p, "quirn"]) for _ in web]
                 + (floor_texts(p, cells, works, rates) if with_floor else [])
                 + [time_text(cells[p, s], cells[p, "quirn"]) for s in peers]
                 for p in programs]
-        if peers:
-            rows.append(["geometric mean quirn/peer", ""]
+        if peers or web:
+            rows.append(["geometric mean (web/native, quirn/peer)", ""]
+                        + [geometric_mean_text(cells, programs, None, WEB)
+                           for _ in web]
                         + [""] * len(floor_header)
                         + [geometric_mean_text(cells, programs, s)
                            for s in peers])
         parts += ["", "## Time (ms)", "",
-                  table(["program", "quirn"] + floor_header + peers, rows)]
+                  table(["program", "quirn"] + [f"{WEB} (web/native)" for _ in web]
+                        + floor_header + peers, rows)]
         if with_floor:
             parts += [
                 "", "## Forced work and the floor", "",
@@ -518,9 +550,11 @@ def report(cells, options, systems, works, rates):
                   "quirn on an empty standard input; each peer on an empty "
                   "program.", "",
                   table(["", *systems],
-                        [["start-up"] + [time_text(
-                            cells[STARTUP, s],
-                            None if s == "quirn" else cells[STARTUP, "quirn"])
+                        [["start-up"] + [
+                            time_text(cells[STARTUP, s], None) if s == "quirn" else
+                            web_time_text(cells[STARTUP, s], cells[STARTUP, "quirn"])
+                            if s == WEB else
+                            time_text(cells[STARTUP, s], cells[STARTUP, "quirn"])
                             for s in systems]])]
     if programs:
         rows = [[p] + [memory_text(cells[p, s]) for s in systems]
@@ -543,7 +577,7 @@ def main():
     if not os.access(options.quirn, os.X_OK):
         sys.exit(f"no quirn program at {options.quirn}; build it first"
                  " (make)")
-    systems = ["quirn"]
+    systems = ["quirn"] + ([WEB] if options.web else [])
     for peer in options.peer_list:
         if shutil.which(PEERS[peer][1][0]):
             systems.append(peer)

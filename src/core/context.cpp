@@ -41,11 +41,17 @@ static Context* find_context(int flag) {
     return nullptr;
 }
 
+Ref find_tag(Ref body, Ref label) {
+    for (Ref cell = body; is_cons(cell); cell = cdr(cell))
+        if (car(cell) == label) return cell;
+    return NIL;
+}
+
 void exit_go(Ref label) {
     for (Context* c = innermost_context; c; c = c->previous) {
         if (!(c->flags & CTX_GO)) continue;
-        for (Ref cell = c->expr; is_cons(cell); cell = cdr(cell))
-            if (car(cell) == label) jump_to_context(c, CTX_GO, cell);
+        Ref cell = find_tag(c->expr, label);
+        if (cell != NIL) jump_to_context(c, CTX_GO, cell);
     }
     fail_at_form("no target for GO");
 }

@@ -50,6 +50,8 @@ inline void pop_context(Context* ctx) {
 #define ARM_CONTEXT(ctx) _setjmp((ctx).resume)
 [[noreturn]] void jump_to_context(Context* ctx, int code, Ref value);
 
+// The cell of a tag body that holds `label` (found by identity), or NIL.
+Ref find_tag(Ref body, Ref label);
 [[noreturn]] void exit_go(Ref label);
 [[noreturn]] void exit_return(Ref value);
 [[noreturn]] void exit_throw(Ref tag, Ref value);

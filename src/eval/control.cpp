@@ -142,6 +142,35 @@ Ref bi_let_star(Ref args) { return eval_let(args, false); }
 
 // ---- Tag bodies and their exits ---------------------------------------------
 
+// How many evaluations a (GO tag) statement makes: the form and its
+// function symbol.
+constexpr int16_t GO_STATEMENT_EVALUATIONS = 2;
+// The evaluation-stack entries the evaluator holds while it calls GO.
+constexpr int GO_STATEMENT_ENTRIES = 2;
+
+// A statement of the body that is (GO tag), with GO the built-in and a tag
+// of this very body, is a step to the tag's cell: the jump that evaluating
+// it would end in lands there, in the state the body is in already. Such a
+// statement is taken here, without evaluating it and jumping, whenever
+// nothing else can happen on the evaluator's way to that jump: no
+// evaluation hook, no keyboard poll due within its evaluations (they are
+// counted as the evaluator counts them), room on the evaluation stack.
+// Answers the tag's cell, or NIL to evaluate the statement as usual.
+static inline Ref local_go_target(Ref statement, Ref body) {
+    Ref args = cdr(statement);  // one argument: the cheapest test first
+    if (!is_cons(args) || cdr(args) != NIL) return NIL;
+    Ref head = car(statement);
+    if (node_type(head) != SYMBOL) return NIL;
+    Ref fun = symbol_value(head);
+    if (node_type(fun) != FSUBR || builtin_entry(fun) != bi_go) return NIL;
+    if (symbol_value(s_evalhook) != NIL || poll_countdown <= GO_STATEMENT_EVALUATIONS ||
+        evstack_top - GO_STATEMENT_ENTRIES < evstack_limit || get_value(head) != fun)
+        return NIL;
+    Ref cell = find_tag(body, car(args));
+    if (cell != NIL) poll_countdown -= GO_STATEMENT_EVALUATIONS;
+    return cell;
+}
+
 // Runs a body whose CONS elements are evaluated in order and whose other
 // elements are tags for GO, under a fresh Context that GO and RETURN reach.
 // Answers whether a RETURN ended the body; *result gets its value, or NIL
@@ -162,8 +191,16 @@ static bool run_tagbody(Ref body, Ref* result) {
         cell = body;
         break;
     }
-    for (; is_cons(cell); cell = cdr(cell))
-        if (is_cons(car(cell))) evaluate(car(cell));
+    while (is_cons(cell)) {
+        Ref statement = car(cell);
+        cell = cdr(cell);
+        if (!is_cons(statement)) continue;
+        Ref target = local_go_target(statement, body);
+        if (target != NIL)
+            cell = cdr(target);
+        else
+            evaluate(statement);
+    }
     *result = NIL;
     pop_context(&ctx);
     return false;

@@ -226,6 +226,32 @@ error: too many arguments - (B)
 error: too many arguments - (2)
 > 
 
+=== a (GO tag) statement steps to its own body's tag, and is evaluated as any form otherwise
+--- input
+(prog ((n 0)) a (setq n (1+ n)) (cond ((= n 500) (return n))) (go a))
+(prog ((n 0)) (prog () (go out)) (setq n 1) out (return n))
+(prog ((go 5)) (go a) a (return 1))
+(prog ((n 0)) a (setq n (1+ n)) (if (= n 3) (return n)) (go a . b))
+(prog () (go (a)) (a) (return 2))
+(defun go (tag) (print tag))
+(prog () (go a) a (return 1))
+--- output
+> (prog ((n 0)) a (setq n (1+ n)) (cond ((= n 500) (return n))) (go a))
+500
+> (prog ((n 0)) (prog () (go out)) (setq n 1) out (return n))
+0
+> (prog ((go 5)) (go a) a (return 1))
+error: bad function - (GO A)
+> (prog ((n 0)) a (setq n (1+ n)) (if (= n 3) (return n)) (go a . b))
+error: too many arguments - B
+> (prog () (go (a)) (a) (return 2))
+error: no target for GO - (GO (A))
+> (defun go (tag) (print tag))
+GO
+> (prog () (go a) a (return 1))
+error: unbound variable - A
+> 
+
 === GO and RETURN reach the innermost dynamic target through a function call
 --- input
 (defun leave (v) (return v))

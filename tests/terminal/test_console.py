@@ -84,6 +84,24 @@ def test_break_keys_while_printing(opts, folder):
     end_with_ctrl_z(session)
 
 
+def test_break_keys_in_a_silent_go_loop(opts, folder):
+    # A loop whose only exit is a GO statement of its own body, and which
+    # writes nothing: the break keys are still polled on the way.
+    session = start_quirn(opts, folder)
+    session.send("(prog ((i 0)) top (setq i (1+ i)) (go top))\r")
+    session.expect_exact("(go top))\r\n")
+    session.send("\x02")
+    session.expect_exact("break: BREAK\r\n")
+    session.expect_exact("1:> ")
+    session.send("(< 1000 i)\r")
+    session.expect_exact("T\r\n1:> ")
+    session.send("(continue)\r")
+    session.expect_exact("[ continue from break loop ]\r\n")
+    session.send("\x03")
+    session.expect_exact("[ back to the top level ]\r\n> ")
+    end_with_ctrl_z(session)
+
+
 def test_dos_command_sees_normal_modes(opts, folder):
     shell = start_quirn_in_shell(opts, folder)
     shell.send('(dos "stty -a")\r')
@@ -118,6 +136,7 @@ if __name__ == "__main__":
     sys.exit(run_cases([
         test_line_editing_and_transcript,
         test_break_keys_while_printing,
+        test_break_keys_in_a_silent_go_loop,
         test_dos_command_sees_normal_modes,
         test_signal_restores_terminal,
     ]))
