@@ -82,6 +82,12 @@ web-site: web
 web-serve: web-site
 	python3 web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
+# The README's picture of the page, taken by the page's browser test.
+.PHONY: web-screenshot
+web-screenshot: all web
+	python3 tests/web/test_page.py --site $(WEB_BUILD)/site --quirnpc $(BUILD)/quirnpc \
+	        --screenshot doc/web-page.png
+
 deps:
 	scripts/install-deps.sh
 

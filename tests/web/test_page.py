@@ -18,6 +18,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import traceback
 
 from browser import Browser, BrowserError
@@ -123,6 +124,20 @@ class Page:
         self.type(line + "\n")
         self.wait("quirn.session.idle")
 
+    def download(self, name):
+        """The bytes the file panel's Download button of a file gives."""
+        with tempfile.TemporaryDirectory() as folder:
+            self.browser.command("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": folder},
+                                 page=False)
+            self.evaluate(f"document.querySelector('#file-list tr[data-name={json.dumps(name)}] button').click()")
+            path = os.path.join(folder, name)
+            deadline = time.monotonic() + WAIT_SECONDS
+            while not os.path.exists(path):
+                check(time.monotonic() < deadline, f"{name} was not downloaded")
+                time.sleep(0.05)
+            with open(path, "rb") as f:
+                return f.read()
+
     def wait_until_running(self):
         """Waits until the program has taken every key and runs on."""
         self.wait("!quirn.session.waiting && quirn.session.keysTaken === quirn.session.keysSent")
@@ -218,6 +233,7 @@ def test_written_file_kept_across_a_reload(page, opts):
     page.enter_line("(let ((f (openo \"kept.lsp\"))) (print '(setq kept 42) f) (close f))")
     page.wait("quirn.session.store.all().then(files => files.some(f => f.name === 'kept.lsp'))")
     page.wait("document.querySelector('#file-list tr[data-name=\"kept.lsp\"]') !== null")
+    check(page.download("kept.lsp") == b"(SETQ KEPT 42)\r\n", "the download is not the file written")
     page.open()
     page.focus_screen()
     page.enter_line('(load "kept")')
@@ -289,7 +305,7 @@ def test_page_without_isolation(page, opts):
 def make_screenshot(page, opts):
     """The README's picture: the page with the pictures example's landscape
     on the screen, the screen at 640 by 480."""
-    page.enter_line('(load "pictures")')
+    page.enter_line('(progn (load "pictures") (get-key))')
     page.evaluate("document.body.style.maxWidth = '660px'")
     page.browser.screenshot(opts.screenshot, "body")
     print(f"screenshot in {opts.screenshot}")
