@@ -22,9 +22,11 @@ import time
 import traceback
 
 from browser import Browser, BrowserError
-from pngread import read_png
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "lisp"))
+from run_transcripts import png_rgb_pixels  # noqa: E402 (found through the path above)
+
 SERVER = os.path.join(ROOT, "web", "serve.py")
 INIT_FILE = os.path.join(ROOT, "web", "init.lsp")
 # Longest wait for any one thing the page should show.
@@ -143,7 +145,7 @@ class Page:
         self.wait("!quirn.session.waiting && quirn.session.keysTaken === quirn.session.keysSent")
 
     def canvas_picture(self, cursor):
-        """The canvas drawn now, with or without the cursor, as rows of RGB."""
+        """The canvas drawn now, with or without the cursor, as RGB bytes."""
         data = self.evaluate(f"""(() => {{
             quirn.screen.draw({str(cursor).lower()});
             const image = document.getElementById('screen').getContext('2d')
@@ -153,25 +155,30 @@ class Page:
                 bytes += String.fromCharCode(image[i], image[i + 1], image[i + 2]);
             return btoa(bytes);
         }})()""")
-        raw = base64.b64decode(data)
-        return [[tuple(raw[(y * PICTURE_WIDTH + x) * 3:(y * PICTURE_WIDTH + x) * 3 + 3])
-                 for x in range(PICTURE_WIDTH)] for y in range(PICTURE_HEIGHT)]
+        return base64.b64decode(data)
 
 
 def native_picture(quirnpc, program, folder):
     """What the native quirnpc's screen image shows after the program, as
-    rows of RGB: run in a folder with the page's init.lsp, as the page runs."""
+    RGB bytes: run in a folder with the page's init.lsp, as the page runs."""
     shutil.copy(INIT_FILE, folder)
     image = os.path.join(folder, "screen.png")
     subprocess.run([quirnpc, f"--screen-png={image}"], input=(program + "\n").encode(), cwd=folder,
                    stdout=subprocess.DEVNULL, timeout=WAIT_SECONDS, check=True)
-    width, height, pixels = read_png(image)
-    check((width, height) == (PICTURE_WIDTH, PICTURE_HEIGHT), f"the native image is {width}x{height}")
+    pixels = png_rgb_pixels(image)
+    check(len(pixels) == PICTURE_WIDTH * PICTURE_HEIGHT * 3, "the native image is not 640x400")
     return pixels
 
 
+def pixel(picture, x, y):
+    at = (y * PICTURE_WIDTH + x) * 3
+    return tuple(picture[at:at + 3])
+
+
 def differences(a, b):
-    return [(x, y) for y in range(PICTURE_HEIGHT) for x in range(PICTURE_WIDTH) if a[y][x] != b[y][x]]
+    """The (x, y) of every pixel in which two pictures differ."""
+    return [(i // 3 % PICTURE_WIDTH, i // 3 // PICTURE_WIDTH) for i in range(0, len(a), 3)
+            if a[i:i + 3] != b[i:i + 3]]
 
 
 # The cases: each gets the page open at a prompt.
@@ -217,13 +224,13 @@ def test_canvas_matches_the_native_image(page, opts):
 
 
 def test_cursor_blinks_under_its_cell(page, opts):
-    page.enter_line('(progn (set-cursor 10 20) (get-key))')
+    page.enter_line("(progn (set-cursor 10 20) (get-key))")
     on, off = page.canvas_picture(cursor=True), page.canvas_picture(cursor=False)
     changed = differences(on, off)
     # Glyph lines 6 and 7 of row 10, column 20, each shown twice, 8 wide.
     expected = [(x, y) for y in range(10 * 16 + 12, 10 * 16 + 16) for x in range(160, 168)]
     check(sorted(changed) == sorted(expected), f"the cursor covers {changed[:4]}... ({len(changed)} pixels)")
-    check(all(on[y][x] == (0xAA, 0xAA, 0xAA) for x, y in expected), "the cursor is not light grey")
+    check(all(pixel(on, x, y) == (0xAA, 0xAA, 0xAA) for x, y in expected), "the cursor is not light grey")
     page.enter_line("x")
 
 
