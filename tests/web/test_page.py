@@ -1,6 +1,7 @@
 """The web page in headless Chromium, served by web/serve.py on 127.0.0.1:
 quirnpc's screen read through the adapter memory the worker sends, a key
-read 100 calls deep, the break keys during an endless loop, the canvas
+read 100 calls deep, the break keys during an endless loop, deep recursion
+and deep structures in the worker's small stack, the canvas
 against the native quirnpc's --screen-png image of the same program (text
 and both graphics modes, pixel for pixel), the blinking cursor, files
 written by a program kept across a reload, an upload, a paste, the console
@@ -211,6 +212,35 @@ def test_break_keys_stop_an_endless_loop(page, opts):
     page.wait_for_text("> 'after\nAFTER\n> ")
 
 
+# Deep recursion and deep structures in the worker, whose stack is small:
+# each reports its error (or gives its answer) and the program goes on.
+DEEP_DEFINITIONS = [
+    "(defun r (n) (if (= n 0) 0 (+ 1 (r (- n 1)))))",
+    "(defun deep (n) (let ((x nil)) (dotimes (i n) (setq x (list x))) x))",
+    "(defun nest (n) (let ((q (cons nil nil))) (dotimes (i n) (write-char 40 q))"
+    " (write-char 97 q) (dotimes (i n) (write-char 41 q)) q))",
+    "(null (setq d (deep 20000)))",
+]
+DEEP_CASES = [
+    ("(r 100000)", "error: evaulation stack overflow"),
+    ("(flatsize d)", "20005"),
+    ("(flatc d)", "20005"),
+    ("(equal d (deep 20000))", "error: nesting too deep - (EQUAL D (DEEP 20000))"),
+    ("(subst 'a nil d)", "error: nesting too deep - (SUBST (QUOTE A) NIL D)"),
+    ("(sublis '((nil . a)) d)", "error: nesting too deep - (SUBLIS (QUOTE ((NIL . A))) D)"),
+    ("(read (nest 5000))", "error: evaulation stack overflow"),
+]
+
+
+def test_deep_structures_report_their_error(page, opts):
+    for line in DEEP_DEFINITIONS:
+        page.enter_line(line)
+    for line, answer in DEEP_CASES:
+        page.enter_line(line)
+        page.wait_for_text(f"> {line}\n{answer}\n> ")
+    check(page.evaluate("quirn.session.running"), "the program has stopped")
+
+
 def test_canvas_matches_the_native_image(page, opts):
     for name, program in PICTURES:
         page.restart()
@@ -288,23 +318,21 @@ def test_console_build_in_the_terminal(page, opts):
 
 
 def test_page_without_isolation(page, opts):
+    """The same dialogue in the build that takes keys as messages, where
+    the site has it; otherwise the page says why nothing runs."""
     server = Server(opts.site, isolated=False)
     try:
         other = Page(page.browser, server.url)
-        page.browser.open(server.url + "index.html")
-        other.wait("window.quirn && quirn.session")
-        check(not other.evaluate("quirn.session.shared"), "the page took shared memory without isolation")
-        if os.path.isdir(os.path.join(opts.site, "worker-async")):
-            other.wait("quirn.session.idle")
-            other.focus_screen()
-            other.enter_line("(+ 1 2)")
-            other.wait_for_text("> (+ 1 2)\n3\n> ")
-            other.type("(prog () top (go top))\n")
-            other.wait_until_running()
-            other.control("c")
-            other.wait_for_text("[ back to the top level ]\n> ")
-        else:
+        if not os.path.isdir(os.path.join(opts.site, "worker-async")):
+            page.browser.open(server.url + "index.html")
             other.wait("document.getElementById('status').textContent.includes('not cross-origin isolated')")
+            return
+        for case in (test_expression_on_the_screen, test_key_read_100_calls_deep,
+                     test_break_keys_stop_an_endless_loop, test_deep_structures_report_their_error):
+            other.open()
+            check(not other.evaluate("quirn.session.shared"), "the page took shared memory without isolation")
+            other.focus_screen()
+            case(other, opts)
     finally:
         server.close()
 
@@ -322,6 +350,7 @@ CASES = [
     test_expression_on_the_screen,
     test_key_read_100_calls_deep,
     test_break_keys_stop_an_endless_loop,
+    test_deep_structures_report_their_error,
     test_canvas_matches_the_native_image,
     test_cursor_blinks_under_its_cell,
     test_written_file_kept_across_a_reload,
