@@ -15,6 +15,46 @@
 #include "lib/args.h"
 #include "lib/builtin_fns.h"
 
+// ---- Exits that end a statement ---------------------------------------------
+// A GO or RETURN that ends the statement its tag body is evaluating (it is
+// the statement, or the branch of an IF that ends it) would jump back into
+// that tag body in exactly the state the statement's return leaves: the
+// forms between only return what they evaluated last. Such an exit returns
+// instead and leaves itself in pending_exit for the tag body to take, which
+// spares a long jump per loop pass (in the web build a long jump is a
+// JavaScript exception). Every form is evaluated just as before, so the
+// keyboard polls, hooks and errors on the way are the same.
+//
+// The form that ends the statement is the one evaluated at tail_depth while
+// tail_context, the tag body, is the innermost Context. The tag body sets
+// both before each statement; an IF at tail_depth moves it one level down
+// to its branch. Neither is armed while *EVALHOOK* is set (a hook function
+// may do more after it evaluates the form). Only compared, never followed:
+// a stale tail_context differs from the innermost Context or is a tag body
+// that has set it anew.
+static Context* tail_context;
+static int16_t tail_depth;
+static int pending_exit;  // CTX_GO (jump_value: the tag's cell), CTX_RETURN (the value), or 0
+constexpr int16_t NO_TAIL = -2;
+
+static inline void arm_tail(Context* body_context) {
+    tail_context = body_context;
+    tail_depth = symbol_value(s_evalhook) == NIL ? static_cast<int16_t>(trace_depth + 1) : NO_TAIL;
+}
+
+// Called by IF before it evaluates its branch.
+static inline void pass_tail_to_branch() {
+    if (trace_depth == tail_depth && innermost_context == tail_context && symbol_value(s_evalhook) == NIL)
+        ++tail_depth;
+}
+
+static inline bool ends_statement() { return trace_depth == tail_depth && innermost_context == tail_context; }
+
+static void leave_pending(int exit, Ref value) {
+    pending_exit = exit;
+    jump_value = value;
+}
+
 // ---- Choice -----------------------------------------------------------------
 
 // A clause that is not a CONS is skipped; a clause of a test alone yields the
@@ -69,7 +109,9 @@ Ref bi_if(Ref args) {
     Ref then = next_arg(&args);
     Ref otherwise = more_args(args) ? next_arg(&args) : NIL;
     check_no_more_args(args);
-    return evaluate(evaluate(test) != NIL ? then : otherwise);
+    Ref branch = evaluate(test) != NIL ? then : otherwise;
+    pass_tail_to_branch();
+    return evaluate(branch);
 }
 
 // ---- Sequencing -------------------------------------------------------------
@@ -142,35 +184,6 @@ Ref bi_let_star(Ref args) { return eval_let(args, false); }
 
 // ---- Tag bodies and their exits ---------------------------------------------
 
-// How many evaluations a (GO tag) statement makes: the form and its
-// function symbol.
-constexpr int16_t GO_STATEMENT_EVALUATIONS = 2;
-// The evaluation-stack entries the evaluator holds while it calls GO.
-constexpr int GO_STATEMENT_ENTRIES = 2;
-
-// A statement of the body that is (GO tag), with GO the built-in and a tag
-// of this very body, is a step to the tag's cell: the jump that evaluating
-// it would end in lands there, in the state the body is in already. Such a
-// statement is taken here, without evaluating it and jumping, whenever
-// nothing else can happen on the evaluator's way to that jump: no
-// evaluation hook, no keyboard poll due within its evaluations (they are
-// counted as the evaluator counts them), room on the evaluation stack.
-// Answers the tag's cell, or NIL to evaluate the statement as usual.
-static inline Ref local_go_target(Ref statement, Ref body) {
-    Ref args = cdr(statement);  // one argument: the cheapest test first
-    if (!is_cons(args) || cdr(args) != NIL) return NIL;
-    Ref head = car(statement);
-    if (node_type(head) != SYMBOL) return NIL;
-    Ref fun = symbol_value(head);
-    if (node_type(fun) != FSUBR || builtin_entry(fun) != bi_go) return NIL;
-    if (symbol_value(s_evalhook) != NIL || poll_countdown <= GO_STATEMENT_EVALUATIONS ||
-        evstack_top - GO_STATEMENT_ENTRIES < evstack_limit || get_value(head) != fun)
-        return NIL;
-    Ref cell = find_tag(body, car(args));
-    if (cell != NIL) poll_countdown -= GO_STATEMENT_EVALUATIONS;
-    return cell;
-}
-
 // Runs a body whose CONS elements are evaluated in order and whose other
 // elements are tags for GO, under a fresh Context that GO and RETURN reach.
 // Answers whether a RETURN ended the body; *result gets its value, or NIL
@@ -191,15 +204,19 @@ static bool run_tagbody(Ref body, Ref* result) {
         cell = body;
         break;
     }
-    while (is_cons(cell)) {
-        Ref statement = car(cell);
-        cell = cdr(cell);
-        if (!is_cons(statement)) continue;
-        Ref target = local_go_target(statement, body);
-        if (target != NIL)
-            cell = cdr(target);
-        else
-            evaluate(statement);
+    for (; is_cons(cell); cell = cdr(cell)) {
+        if (!is_cons(car(cell))) continue;
+        arm_tail(&ctx);
+        evaluate(car(cell));
+        if (pending_exit == CTX_GO) {
+            pending_exit = 0;
+            cell = jump_value;  // the tag's cell: the loop steps past it
+        } else if (pending_exit == CTX_RETURN) {
+            pending_exit = 0;
+            *result = jump_value;
+            pop_context(&ctx);
+            return true;
+        }
     }
     *result = NIL;
     pop_context(&ctx);
@@ -227,12 +244,23 @@ Ref bi_prog_star(Ref args) { return eval_prog(args, false); }
 Ref bi_go(Ref args) {
     Ref tag = next_arg(&args);
     check_no_more_args(args);
+    if (ends_statement()) {
+        Ref cell = find_tag(innermost_context->expr, tag);
+        if (cell != NIL) {
+            leave_pending(CTX_GO, cell);
+            return NIL;
+        }
+    }
     exit_go(tag);
 }
 
 Ref bi_return(Ref args) {
     Ref value = more_args(args) ? next_evaluated_arg(&args) : NIL;
     check_no_more_args(args);
+    if (ends_statement()) {
+        leave_pending(CTX_RETURN, value);
+        return NIL;
+    }
     exit_return(value);
 }
 

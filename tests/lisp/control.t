@@ -226,7 +226,77 @@ error: too many arguments - (B)
 error: too many arguments - (2)
 > 
 
-=== a (GO tag) statement steps to its own body's tag, and is evaluated as any form otherwise
+=== a GO or RETURN that ends a statement of its tag body (directly or as an IF's branch) acts as the jump would; anywhere else it jumps
+--- input
+(prog ((n 0)) (progn (go a) (setq n 1)) a (return n))
+(prog () (print (go a)) a (return 1))
+(prog () (if t (progn (go a) (print (quote no)))) a (return (quote yes)))
+(prog () (if (go a) (print (quote then)) (print (quote else))) a (return (quote yes)))
+(prog ((i 0)) a (setq i (1+ i)) (if (< i 10) (if (< i 5) (go a) (go a)) (return i)))
+(defun foo () (go x) (print (quote after)))
+(prog () (progn (prog () (return 1)) (foo)) (print (quote no)) x (return (quote jumped)))
+(do ((i 0 (1+ i))) (nil) (if (< i 3) nil (return i)))
+(prog () (if t (return (list 1 2))))
+(prog () (if (prog () (if t (return nil))) (go a) (go b)) a (return 1) b (return 2))
+(catch (quote k) (prog () (if t (throw (quote k) 5)) (return 6)))
+(prog ((i 0)) a (setq i (1+ i)) (if (< i 3) (go a)) (if (< i 6) (progn (setq i (+ i 10)) (go a))) (return i))
+(prog () (if t (go nowhere)))
+(prog () (if t (return 1 2)))
+(dotimes (i 5) (if (= i 3) (return (* i 10))))
+(prog () (if nil nil (go a)) (return 1) a (return 2))
+--- output
+> (prog ((n 0)) (progn (go a) (setq n 1)) a (return n))
+0
+> (prog () (print (go a)) a (return 1))
+1
+> (prog () (if t (progn (go a) (print (quote no)))) a (return (quote yes)))
+YES
+> (prog () (if (go a) (print (quote then)) (print (quote else))) a (return (quote yes)))
+YES
+> (prog ((i 0)) a (setq i (1+ i)) (if (< i 10) (if (< i 5) (go a) (go a)) (return i)))
+10
+> (defun foo () (go x) (print (quote after)))
+FOO
+> (prog () (progn (prog () (return 1)) (foo)) (print (quote no)) x (return (quote jumped)))
+JUMPED
+> (do ((i 0 (1+ i))) (nil) (if (< i 3) nil (return i)))
+3
+> (prog () (if t (return (list 1 2))))
+(1 2)
+> (prog () (if (prog () (if t (return nil))) (go a) (go b)) a (return 1) b (return 2))
+2
+> (catch (quote k) (prog () (if t (throw (quote k) 5)) (return 6)))
+5
+> (prog ((i 0)) a (setq i (1+ i)) (if (< i 3) (go a)) (if (< i 6) (progn (setq i (+ i 10)) (go a))) (return i))
+14
+> (prog () (if t (go nowhere)))
+error: no target for GO - (GO NOWHERE)
+> (prog () (if t (return 1 2)))
+error: too many arguments - (2)
+> (dotimes (i 5) (if (= i 3) (return (* i 10))))
+30
+> (prog () (if nil nil (go a)) (return 1) a (return 2))
+2
+> 
+
+=== an evaluation hook sees every form of a loop whose GO and RETURN end its statements
+--- input
+(defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
+(setq n 0)
+(progn (setq *evalhook* h) (prog ((i 0)) a (setq i (1+ i)) (if (< i 3) (go a)) (return i)))
+(progn (setq *evalhook* nil) n)
+--- output
+> (defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
+H
+> (setq n 0)
+0
+> (progn (setq *evalhook* h) (prog ((i 0)) a (setq i (1+ i)) (if (< i 3) (go a)) (return i)))
+3
+> (progn (setq *evalhook* nil) n)
+50
+> 
+
+=== a (GO tag) statement goes where the evaluated form says: GO rebound, shadowed, given a dotted list or a form
 --- input
 (prog ((n 0)) a (setq n (1+ n)) (cond ((= n 500) (return n))) (go a))
 (prog ((n 0)) (prog () (go out)) (setq n 1) out (return n))
