@@ -22,7 +22,9 @@ this layout can beat, and the table shows quirn's time over it.
 
 Where the web build is there (make web), the same programs also run in its
 quirn under node (build-web/bin/quirn), in a column of their own with the
-ratio web/native.
+ratio web/native; and, where Chromium is installed too, in its quirn in a
+Chromium worker on the site's console page (bench/in_browser.py), timed in
+the page from the typed line to the next prompt.
 
 Started by bench/run.sh, which installs what is missing first."""
 
@@ -40,6 +42,8 @@ import subprocess
 import sys
 import tempfile
 import time
+
+import in_browser
 
 BENCH_DIR = os.path.dirname(os.path.abspath(__file__))
 ROOT_DIR = os.path.dirname(BENCH_DIR)
@@ -72,6 +76,10 @@ STARTUP = "startup"
 # The web build's quirn, run by node: a column beside quirn's, not a peer.
 WEB = "quirn-web"
 DEFAULT_WEB = os.path.join(ROOT_DIR, "build-web", "bin", "quirn")
+# The same in a Chromium worker: a column of its own too.
+BROWSER = "quirn-chromium"
+DEFAULT_SITE = os.path.join(ROOT_DIR, "build-web", "site")
+WEB_SYSTEMS = ("quirn", WEB, BROWSER)
 
 # How each system runs a program file; "{}" stands for the file. quirn's
 # programs are bench/<name>.lsp, a peer's bench/peers/<peer>/<name>.<ext>.
@@ -135,6 +143,10 @@ def parse_options():
                         help="the web build's quirn (default"
                              " build-web/bin/quirn where it exists);"
                              " 'none' to leave it out")
+    parser.add_argument("--site",
+                        help="the web build's site, for the Chromium column"
+                             " (default build-web/site where it exists and"
+                             " Chromium is installed); 'none' to leave it out")
     parser.add_argument("--rates",
                         help="the node-store rate program (default"
                              " quirn_floor_rates next to quirn)")
@@ -159,6 +171,9 @@ def parse_options():
     if options.web is None:
         options.web = DEFAULT_WEB if os.access(DEFAULT_WEB, os.X_OK) else "none"
     options.web = None if options.web == "none" else os.path.abspath(options.web)
+    if options.site is None:
+        options.site = DEFAULT_SITE if in_browser.available(DEFAULT_SITE) else "none"
+    options.site = None if options.site == "none" else os.path.abspath(options.site)
     options.rates = os.path.abspath(options.rates or os.path.join(
         os.path.dirname(options.quirn), "quirn_floor_rates"))
     options.program_list = pick(options.programs,
@@ -393,6 +408,18 @@ def measure(system, program, options, scratch, json_dir):
     return Cell(median, peak_kb)
 
 
+def browser_cells(options):
+    """The Chromium column: one browser runs every program in turn."""
+    programs = [p for p in options.program_list if p != STARTUP]
+    cells = {(STARTUP, BROWSER): Cell(note="not measured")}
+    for program, (seconds, text, written) in in_browser.time_programs(
+            options.site, programs, options.runs, options.timeout).items():
+        problem = (text[:40] if seconds is None
+                   else verdict("quirn", program, text, written))
+        cells[program, BROWSER] = Cell(note=problem) if problem else Cell(seconds)
+    return cells
+
+
 def format_ms(seconds):
     ms = seconds * 1000
     return f"{ms:.1f}" if ms < 100 else f"{ms:,.0f}"
@@ -493,8 +520,8 @@ def work_table(programs, works, cells, rates):
 
 def report(cells, options, systems, works, rates):
     programs = [p for p in options.program_list if p != STARTUP]
-    peers = [s for s in systems if s not in ("quirn", WEB)]
-    web = [WEB] if WEB in systems else []
+    peers = [s for s in systems if s not in WEB_SYSTEMS]
+    web = [s for s in (WEB, BROWSER) if s in systems]
     header = ["program"] + systems
     with_floor = bool(rates) and bool(works)
     parts = [
@@ -508,8 +535,10 @@ def report(cells, options, systems, works, rates):
         f"Whole-process wall time, median of {options.runs} runs after "
         f"{options.warmup} warm-up run(s) (hyperfine), in milliseconds. "
         "In brackets the ratio quirn/peer: above 1 quirn is slower; in the "
-        f"{WEB} column (the web build under node, where it was built) the "
-        "ratio web/native. "
+        f"{WEB} column (the web build under node, where it was built) and the "
+        f"{BROWSER} column (the same in a Chromium worker, timed in the page "
+        "from the typed line to the next prompt, the module's start not "
+        "counted) the ratio web/native. "
         f"A * marks a program whose check run took over {options.slow:g} s "
         "and was timed from that one run. Every time comes from a run whose "
         "output was checked.",
@@ -517,19 +546,19 @@ def report(cells, options, systems, works, rates):
     if programs:
         floor_header = ["floor", "quirn ÷ floor"] if with_floor else []
         rows = [[p, time_text(cells[p, "quirn"], None)]
-                + [web_time_text(cells[p, WEB], cells[p, "quirn"]) for _ in web]
+                + [web_time_text(cells[p, s], cells[p, "quirn"]) for s in web]
                 + (floor_texts(p, cells, works, rates) if with_floor else [])
                 + [time_text(cells[p, s], cells[p, "quirn"]) for s in peers]
                 for p in programs]
         if peers or web:
             rows.append(["geometric mean (web/native, quirn/peer)", ""]
-                        + [geometric_mean_text(cells, programs, None, WEB)
-                           for _ in web]
+                        + [geometric_mean_text(cells, programs, None, s)
+                           for s in web]
                         + [""] * len(floor_header)
                         + [geometric_mean_text(cells, programs, s)
                            for s in peers])
         parts += ["", "## Time (ms)", "",
-                  table(["program", "quirn"] + [f"{WEB} (web/native)" for _ in web]
+                  table(["program", "quirn"] + [f"{s} (web/native)" for s in web]
                         + floor_header + peers, rows)]
         if with_floor:
             parts += [
@@ -553,7 +582,7 @@ def report(cells, options, systems, works, rates):
                         [["start-up"] + [
                             time_text(cells[STARTUP, s], None) if s == "quirn" else
                             web_time_text(cells[STARTUP, s], cells[STARTUP, "quirn"])
-                            if s == WEB else
+                            if s in (WEB, BROWSER) else
                             time_text(cells[STARTUP, s], cells[STARTUP, "quirn"])
                             for s in systems]])]
     if programs:
@@ -577,7 +606,8 @@ def main():
     if not os.access(options.quirn, os.X_OK):
         sys.exit(f"no quirn program at {options.quirn}; build it first"
                  " (make)")
-    systems = ["quirn"] + ([WEB] if options.web else [])
+    systems = (["quirn"] + ([WEB] if options.web else [])
+               + ([BROWSER] if options.site else []))
     for peer in options.peer_list:
         if shutil.which(PEERS[peer][1][0]):
             systems.append(peer)
@@ -605,11 +635,16 @@ def main():
         os.makedirs(json_dir, exist_ok=True)
         for program in options.program_list:
             for system in systems:
+                if system == BROWSER:
+                    continue
                 print(f"{program:>15} {system:<11}", end=" ",
                       file=sys.stderr, flush=True)
                 cell = measure(system, program, options, scratch, json_dir)
                 cells[program, system] = cell
                 print(time_text(cell, None), file=sys.stderr, flush=True)
+    if BROWSER in systems:
+        print(f"{'all':>15} {BROWSER}", file=sys.stderr, flush=True)
+        cells.update(browser_cells(options))
     text = report(cells, options, systems, works, rates)
     with open(options.output, "w") as f:
         f.write(text)

@@ -1,4 +1,5 @@
-"""Headless Chromium driven over the DevTools protocol, for the web tests.
+"""Headless Chromium driven over the DevTools protocol, and the site served
+by web/serve.py, for the web tests and the benchmarks.
 
 The browser is started with --remote-debugging-pipe: the protocol's JSON
 messages, each ended by a NUL byte, go over two pipes (file descriptors 3
@@ -12,10 +13,13 @@ import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
 CHROMIUM_NAMES = ("chromium", "chromium-browser", "google-chrome")
+SERVER = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                      "web", "serve.py")
 # Room for the browser to start on a loaded machine.
 START_SECONDS = 60
 COMMAND_SECONDS = 60
@@ -26,6 +30,31 @@ CHILD_WRITE_FD = 4
 
 class BrowserError(Exception):
     pass
+
+
+class Server:
+    """web/serve.py on a port the system chooses."""
+
+    def __init__(self, site, isolated=True):
+        args = [sys.executable, SERVER, "--port", "0", site]
+        if not isolated:
+            args.insert(2, "--no-isolation")
+        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        if not line.startswith("serving http://127.0.0.1:"):
+            self.process.kill()
+            raise BrowserError(f"the server said {line!r}")
+        self.url = line.split()[1]
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
 
 
 def find_chromium():

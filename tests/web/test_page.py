@@ -22,13 +22,12 @@ import tempfile
 import time
 import traceback
 
-from browser import Browser, BrowserError
+from browser import Browser, BrowserError, Server
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests", "lisp"))
 from run_transcripts import png_rgb_pixels  # noqa: E402 (found through the path above)
 
-SERVER = os.path.join(ROOT, "web", "serve.py")
 INIT_FILE = os.path.join(ROOT, "web", "init.lsp")
 # Longest wait for any one thing the page should show.
 WAIT_SECONDS = 30
@@ -57,23 +56,6 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-class Server:
-    """web/serve.py on a port the system chooses."""
-
-    def __init__(self, site, isolated=True):
-        args = [sys.executable, SERVER, "--port", "0", site]
-        if not isolated:
-            args.insert(2, "--no-isolation")
-        self.process = subprocess.Popen(args, stdout=subprocess.PIPE, text=True)
-        line = self.process.stdout.readline()
-        check(line.startswith("serving http://127.0.0.1:"), f"the server said {line!r}")
-        self.url = line.split()[1]
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
 
 
 class Page:
