@@ -23,6 +23,7 @@ class Session {
     this.pending = [];           // keys (numbers) and files ({ name, data })
     this.worker = null;
     this.running = false;
+    this.ready = false;          // the worker takes keys and files
     this.waiting = false;        // the program waits for a key
     this.keysSent = 0;           // keys sent this run
     this.keysTaken = 0;          // of them, those the program has taken
@@ -59,6 +60,7 @@ class Session {
       options.mailbox = this.mailbox.buffer;
     }
     this.running = true;
+    this.ready = false;
     this.waiting = false;
     this.keysSent = 0;
     this.keysTaken = 0;
@@ -67,6 +69,10 @@ class Session {
 
   received(message) {
     switch (message.type) {
+      case "started":
+        this.ready = true;
+        this.flush();
+        break;
       case "screen":
         if (this.view.screen) this.view.screen(message.adapter, message.video);
         break;
@@ -135,8 +141,10 @@ class Session {
   }
 
   // Hands over what is pending, in order, as far as the ring and the
-  // mailbox have room; tries again later for the rest.
+  // mailbox have room, once the worker has started the program; tries
+  // again later for the rest.
   flush() {
+    if (!this.ready) return;
     if (!this.shared) {
       for (const entry of this.pending.splice(0)) {
         if (typeof entry === "number") this.worker.postMessage({ type: "keys", entries: [entry] });

@@ -159,7 +159,7 @@ async function start(options) {
   }
   const host = options.shared
     ? sharedHost(new KeyRing(options.ring), new Mailbox(options.mailbox))
-    : messageHost(options.keys || []);
+    : messageHost([]);
   let exited = false;
   const finish = (status) => {
     if (exited) return;
@@ -170,16 +170,15 @@ async function start(options) {
     quirnHost: host,
     locateFile: (path) => `${folder}/${path}`,
     onExit: finish,
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
   });
   home = module.FS.cwd();
   for (const file of options.files) writeHomeFile(file.name, file.data);
-  post({ type: "started", shared: options.shared });
+  // From now on the page may send keys and files.
+  post({ type: "started" });
   try {
     // The Asyncify build's callMain returns at the first wait for a key;
     // its end comes through onExit alone.
-    const status = module.callMain(options.arguments || []);
+    const status = module.callMain([]);
     if (options.shared) finish(typeof status === "number" ? status : 0);
   } catch (error) {
     if (error && error.name === "ExitStatus") finish(error.status);
