@@ -41,6 +41,12 @@ double last_poll_ms = 0;
 char output[OUTPUT_BUFFER];
 size_t output_len = 0;
 
+// A key as the runner answers it: ch + 256 * scan.
+void set_runner_key(int k, HostKey* key) {
+    key->ch = k & BYTE_MASK;
+    key->scan = k >> SCAN_SHIFT & BYTE_MASK;
+}
+
 // The next key the runner gives, or false at the end of its input.
 bool next_runner_key(HostKey* key) {
     for (;;) {
@@ -48,8 +54,7 @@ bool next_runner_key(HostKey* key) {
         if (k == NO_RUNNER_KEY)
             return false;
         if (!input_pipe) {
-            key->ch = k & BYTE_MASK;
-            key->scan = k >> SCAN_SHIFT & BYTE_MASK;
+            set_runner_key(k, key);
             return true;
         }
         if (key_of_plain_byte(k & BYTE_MASK, &after_return, key))
@@ -85,8 +90,7 @@ bool host_poll_key(HostKey* key) {
     int k = quirn_host_poll_key();
     if (k == NO_RUNNER_KEY)
         return false;
-    key->ch = k & BYTE_MASK;
-    key->scan = k >> SCAN_SHIFT & BYTE_MASK;
+    set_runner_key(k, key);
     return true;
 }
 
