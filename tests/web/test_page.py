@@ -1,12 +1,12 @@
 """The web page in headless Chromium, served by web/serve.py on 127.0.0.1:
 quirnpc's screen read through the adapter memory the worker sends, a key
-read 100 calls deep, the break keys during an endless loop, deep recursion
-and deep structures in the worker's small stack, the canvas
+read 100 calls deep, the PC's keys, the break keys during an endless loop,
+deep recursion and deep structures in the worker's small stack, the canvas
 against the native quirnpc's --screen-png image of the same program (text
 and both graphics modes, pixel for pixel), the blinking cursor, files
-written by a program kept across a reload, an upload, a paste, the console
-build in the terminal emulator, and the page that is not cross-origin
-isolated. With --screenshot, also the picture the README shows.
+written by a program downloaded and kept across a reload, an upload, a
+paste, the console build in the terminal emulator, and the page that is not
+cross-origin isolated. With --screenshot, also the picture the README shows.
 
 usage: test_page.py --site BUILD/site --quirnpc NATIVE_QUIRNPC [--screenshot PNG]
 """
@@ -179,6 +179,25 @@ def test_key_read_100_calls_deep(page, opts):
     page.wait_for_text("> (deep 100)\n65\n> ")
 
 
+# Keys as the browser sends them, and what GET-KEY answers for each in
+# quirnpc: (key, code, text, key code, modifiers, answer).
+PC_KEYS = [
+    ("F1", "F1", "", 112, 0, 187),
+    ("ArrowUp", "ArrowUp", "", 38, 0, 200),
+    ("Delete", "Delete", "", 46, 0, 211),
+    ("2", "Digit2", "", 50, 2, 0),
+    ("Escape", "Escape", "", 27, 0, 27),
+    ("\u00e9", "", "\u00e9", 0, 0, 130),
+]
+
+
+def test_keys_reach_get_key(page, opts):
+    for key, code, text, key_code, modifiers, answer in PC_KEYS:
+        page.enter_line("(get-key)")
+        page.browser.key(key, code, text, key_code, modifiers)
+        page.wait_for_text(f"> (get-key)\n{answer}\n> ")
+
+
 def test_break_keys_stop_an_endless_loop(page, opts):
     page.type("(prog () top (go top))\n")
     page.wait_until_running()
@@ -293,6 +312,11 @@ def test_console_build_in_the_terminal(page, opts):
     page.evaluate("quirn.terminal.focus()")
     page.enter_line("(write-char 201)")
     page.wait_for_text("> (write-char 201)\n\u2554201\n> ", reader)
+    # An extended key is 0, then its scan code; a typed PC character is its code.
+    page.enter_line("(list (get-key) (get-key) (get-key))")
+    page.browser.key("F1", "F1", "", 112)
+    page.type("\u00e9")
+    page.wait_for_text("> (list (get-key) (get-key) (get-key))\n(0 59 130)\n> ", reader)
     page.type("(prog () top (go top))\n")
     page.wait_until_running()
     page.control("c")
@@ -331,6 +355,7 @@ def make_screenshot(page, opts):
 CASES = [
     test_expression_on_the_screen,
     test_key_read_100_calls_deep,
+    test_keys_reach_get_key,
     test_break_keys_stop_an_endless_loop,
     test_deep_structures_report_their_error,
     test_canvas_matches_the_native_image,
