@@ -280,6 +280,17 @@ def test_written_file_kept_across_a_reload(page, opts):
     page.evaluate("quirn.session.forget('kept.lsp')")
 
 
+def test_file_in_another_folder_kept(page, opts):
+    page.enter_line("(let ((f (openo \"/tmp/far.txt\"))) (print 'far f) (close f))")
+    name = page.evaluate("[...quirn.session.files.keys()].find(name => name.endsWith('tmp/far.txt'))")
+    check(name is not None, "the file is not kept")
+    page.open()
+    page.focus_screen()
+    page.enter_line("(let ((f (openi \"/tmp/far.txt\"))) (prog1 (read f) (close f)))")
+    page.wait_for_text("FAR\n> ")
+    page.evaluate(f"quirn.session.forget({json.dumps(name)})")
+
+
 def test_uploaded_file_reaches_the_running_program(page, opts):
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "uploaded.lsp")
@@ -361,6 +372,7 @@ CASES = [
     test_canvas_matches_the_native_image,
     test_cursor_blinks_under_its_cell,
     test_written_file_kept_across_a_reload,
+    test_file_in_another_folder_kept,
     test_uploaded_file_reaches_the_running_program,
     test_pasted_text_is_typed,
     test_console_build_in_the_terminal,

@@ -88,6 +88,9 @@ class Session {
       case "waiting":
         this.waiting = message.waiting;
         break;
+      case "notice":
+        this.notice(message.text);
+        break;
       case "failed":
         this.failed(message.message);
         break;

@@ -24,10 +24,18 @@ function post(message, transfer) {
 // True while the worker itself writes a file: its closing is no news.
 let handingOver = false;
 
+// A file the page hands over, by its name relative to the working
+// directory or absolute (as the program named it when it wrote the file),
+// with the folders it needs. One that cannot be written is reported and
+// left out: the program starts all the same.
 function writeHomeFile(name, data) {
+  const path = name.startsWith("/") ? name : home === "/" ? `/${name}` : `${home}/${name}`;
   handingOver = true;
   try {
-    module.FS.writeFile(home === "/" ? `/${name}` : `${home}/${name}`, data);
+    module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")) || "/");
+    module.FS.writeFile(path, data);
+  } catch (error) {
+    post({ type: "notice", text: `${name} could not be put in the program's file system` });
   } finally {
     handingOver = false;
   }
