@@ -188,6 +188,7 @@ PC_KEYS = [
     ("2", "Digit2", "", 50, 2, 0),
     ("Escape", "Escape", "", 27, 0, 27),
     ("\u00e9", "", "\u00e9", 0, 0, 130),
+    ("@", "KeyQ", "@", 81, 3, 64),   # AltGr-Q on a German keyboard
 ]
 
 

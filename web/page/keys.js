@@ -85,8 +85,10 @@ class CharacterSet {
   // A browser keyboard event on the emulated screen as a key, or undefined
   // when the PC keyboard has no such key (the browser keeps the event).
   keyOfEvent(event) {
-    if (event.altKey || event.metaKey) return undefined;
-    if (event.ctrlKey) {
+    const printable = [...event.key].length === 1;
+    if (event.metaKey || (event.altKey && !event.ctrlKey)) return undefined;
+    // AltGr comes as Ctrl and Alt together: its characters are typed text.
+    if (event.ctrlKey && !(event.altKey && printable)) {
       if (event.key === "2" || event.key === "@") return KEY_NUL;
       if (/^[a-zA-Z]$/.test(event.key)) return event.key.toUpperCase().charCodeAt(0) - 64;
       return undefined;
@@ -98,7 +100,7 @@ class CharacterSet {
       case "Escape": return KEY_ESCAPE;
     }
     if (event.key in SCAN_CODES) return SCAN_CODES[event.key] * SCAN;
-    if ([...event.key].length === 1) return this.codeOf(event.key);
+    if (printable) return this.codeOf(event.key);
     return undefined;
   }
 
