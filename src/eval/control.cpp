@@ -27,8 +27,9 @@
 //
 // The form that ends the statement is the one evaluated at tail_depth while
 // tail_context, the tag body, is the innermost Context. The tag body sets
-// both before each statement; an IF at tail_depth moves it one level down
-// to its branch. Neither is armed while *EVALHOOK* is set (a hook function
+// both before each statement; an IF, COND or PROGN at tail_depth moves it
+// one level down to the form it ends with: the IF's branch, the last form
+// of the COND clause taken or of the PROGN. Neither is armed while *EVALHOOK* is set (a hook function
 // may do more after it evaluates the form). Only compared, never followed:
 // a stale tail_context differs from the innermost Context or is a tag body
 // that has set it anew.
@@ -42,7 +43,7 @@ static inline void arm_tail(Context* body_context) {
     tail_depth = symbol_value(s_evalhook) == NIL ? static_cast<int16_t>(trace_depth + 1) : NO_TAIL;
 }
 
-// Called by IF before it evaluates its branch.
+// Called by IF, COND and PROGN before they evaluate the form they end with.
 static inline void pass_tail_to_branch() {
     if (trace_depth == tail_depth && innermost_context == tail_context && symbol_value(s_evalhook) == NIL)
         ++tail_depth;
@@ -55,6 +56,14 @@ static void leave_pending(int exit, Ref value) {
     jump_value = value;
 }
 
+// evaluate_body for a body whose last form is the one its form ends with.
+static Ref evaluate_ending_body(Ref body) {
+    if (!is_cons(body)) return NIL;
+    for (; is_cons(cdr(body)); body = cdr(body)) evaluate(car(body));
+    pass_tail_to_branch();
+    return evaluate(car(body));
+}
+
 // ---- Choice -----------------------------------------------------------------
 
 // A clause that is not a CONS is skipped; a clause of a test alone yields the
@@ -64,7 +73,7 @@ Ref bi_cond(Ref args) {
         Ref clause = car(args);
         if (!is_cons(clause)) continue;
         Ref value = evaluate(car(clause));
-        if (value != NIL) return is_cons(cdr(clause)) ? evaluate_body(cdr(clause)) : value;
+        if (value != NIL) return is_cons(cdr(clause)) ? evaluate_ending_body(cdr(clause)) : value;
     }
     return NIL;
 }
@@ -116,7 +125,7 @@ Ref bi_if(Ref args) {
 
 // ---- Sequencing -------------------------------------------------------------
 
-Ref bi_progn(Ref args) { return evaluate_body(args); }
+Ref bi_progn(Ref args) { return evaluate_ending_body(args); }
 
 // PROG1 and PROG2: every form is evaluated; the value is the n-th form's,
 // or the last one's when there are fewer than n.

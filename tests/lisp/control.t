@@ -279,6 +279,44 @@ error: too many arguments - (2)
 2
 > 
 
+=== the last form of a COND clause or a PROGN ends a statement as an IF's branch does; the forms before it do not
+--- input
+(prog ((i 0)) a (setq i (1+ i)) (cond ((< i 5) (go a)) (t (return i))))
+(prog () (cond ((go a) 1)) a (return 2))
+(prog ((i 0)) a (cond ((< i 3) (setq i (1+ i)) (go a))) (return i))
+(prog () (cond (t (go a) (print (quote no)))) a (return 1))
+(prog ((i 0)) a (setq i (1+ i)) (if (< i 4) (progn (setq i (1+ i)) (go a))) (return i))
+(prog () (progn (go a) (print (quote no))) a (return 1))
+(prog () (progn) (return 1))
+(prog () (cond ((prog () (return t)) (prog () (go b) b) (go a))) (return 1) a (return 2))
+(prog ((i 0)) a (setq i (1+ i)) (cond ((< i 3) (progn (if (< i 2) (go a) (go a))))) (return (progn i)))
+(progn 1 2 . 3)
+(cond (t 1 2 . 3))
+--- output
+> (prog ((i 0)) a (setq i (1+ i)) (cond ((< i 5) (go a)) (t (return i))))
+5
+> (prog () (cond ((go a) 1)) a (return 2))
+2
+> (prog ((i 0)) a (cond ((< i 3) (setq i (1+ i)) (go a))) (return i))
+3
+> (prog () (cond (t (go a) (print (quote no)))) a (return 1))
+1
+> (prog ((i 0)) a (setq i (1+ i)) (if (< i 4) (progn (setq i (1+ i)) (go a))) (return i))
+5
+> (prog () (progn (go a) (print (quote no))) a (return 1))
+1
+> (prog () (progn) (return 1))
+1
+> (prog () (cond ((prog () (return t)) (prog () (go b) b) (go a))) (return 1) a (return 2))
+2
+> (prog ((i 0)) a (setq i (1+ i)) (cond ((< i 3) (progn (if (< i 2) (go a) (go a))))) (return (progn i)))
+3
+> (progn 1 2 . 3)
+2
+> (cond (t 1 2 . 3))
+2
+> 
+
 === an evaluation hook sees every form of a loop whose GO and RETURN end its statements
 --- input
 (defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
