@@ -252,7 +252,7 @@ def test_canvas_matches_the_native_image(page, opts):
         wrong = differences(page.canvas_picture(cursor=False), expected)
         check(not wrong, f"{name}: {len(wrong)} pixels differ, the first at {wrong[:3]}")
         page.type("x")
-        page.wait("!quirn.session.running")
+        page.wait("document.getElementById('status').textContent.includes('exit status 0')")
 
 
 def test_cursor_blinks_under_its_cell(page, opts):
@@ -313,6 +313,14 @@ def test_pasted_text_is_typed(page, opts):
     page.evaluate("document.getElementById('paste-text').value = '(* 6 7)\\n(list 1\\n 2)\\n'")
     page.evaluate("document.getElementById('paste').click()")
     page.wait_for_text("> (* 6 7)\n42\n> (list 1\n1>  2)\n(1 2)\n> ")
+    # Ctrl-V on the screen: the paste event the browser sends it.
+    page.evaluate("""(() => {
+        const data = new DataTransfer();
+        data.setData('text/plain', '(+ 2 2)\\r\\n');
+        document.getElementById('screen').dispatchEvent(
+            new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    })()""")
+    page.wait_for_text("> (+ 2 2)\n4\n> ")
 
 
 def test_console_build_in_the_terminal(page, opts):
