@@ -281,6 +281,16 @@ def test_written_file_kept_across_a_reload(page, opts):
     page.evaluate("quirn.session.forget('kept.lsp')")
 
 
+def test_forgotten_file_gives_way_to_the_preloaded_one(page, opts):
+    page.enter_line("(let ((f (openo \"init.lsp\"))) (print '(setq mine t) f) (close f))")
+    page.wait("quirn.session.files.get('init.lsp').kept")
+    page.evaluate("quirn.session.forget('init.lsp')")
+    check(page.evaluate("!quirn.session.files.get('init.lsp').kept"), "init.lsp is not the preloaded one again")
+    page.restart()
+    page.enter_line("(boundp 'mine)")
+    page.wait_for_text("> (boundp 'mine)\nNIL\n> ")
+
+
 def test_file_in_another_folder_kept(page, opts):
     page.enter_line("(let ((f (openo \"/tmp/far.txt\"))) (print 'far f) (close f))")
     name = page.evaluate("[...quirn.session.files.keys()].find(name => name.endsWith('tmp/far.txt'))")
@@ -382,6 +392,7 @@ CASES = [
     test_cursor_blinks_under_its_cell,
     test_written_file_kept_across_a_reload,
     test_file_in_another_folder_kept,
+    test_forgotten_file_gives_way_to_the_preloaded_one,
     test_uploaded_file_reaches_the_running_program,
     test_pasted_text_is_typed,
     test_console_build_in_the_terminal,

@@ -19,6 +19,7 @@ class Session {
     this.view = view;
     this.shared = self.crossOriginIsolated === true && typeof SharedArrayBuffer === "function";
     this.files = new Map();      // name -> { data, kept }
+    this.preloaded = new Map();  // name -> data, as the site has it
     this.listeners = [];         // called when the file list changes
     this.pending = [];           // keys (numbers) and files ({ name, data })
     this.worker = null;
@@ -36,6 +37,7 @@ class Session {
     const names = await (await fetch("files/index.json")).json();
     for (const name of names) {
       const data = new Uint8Array(await (await fetch(`files/${name}`)).arrayBuffer());
+      this.preloaded.set(name, data);
       this.files.set(name, { data, kept: false });
     }
     for (const file of await this.store.all()) this.files.set(file.name, { data: file.data, kept: true });
@@ -139,7 +141,8 @@ class Session {
   // preloaded one of that name, if any.
   async forget(name) {
     await this.store.remove(name);
-    this.files.delete(name);
+    if (this.preloaded.has(name)) this.files.set(name, { data: this.preloaded.get(name), kept: false });
+    else this.files.delete(name);
     this.changed();
   }
 
