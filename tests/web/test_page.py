@@ -53,6 +53,15 @@ class Failure(Exception):
     pass
 
 
+class RunLimit(BaseException):
+    """The whole run took too long: raised by the alarm, past every case's
+    handler, so that the browser and the server are still closed."""
+
+
+def stop_the_run(signum, frame):
+    raise RunLimit(f"the run took more than {RUN_LIMIT_SECONDS} s")
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -408,6 +417,7 @@ def main():
     opts = parser.parse_args()
     opts.site = os.path.abspath(opts.site)
     opts.quirnpc = os.path.abspath(opts.quirnpc)
+    signal.signal(signal.SIGALRM, stop_the_run)
     signal.alarm(RUN_LIMIT_SECONDS)
     server = Server(opts.site)
     passed = failed = 0
@@ -431,6 +441,9 @@ def main():
                     print(f"FAIL {case.__name__}:")
                     traceback.print_exc(file=sys.stdout)
                 browser.console.clear()
+    except RunLimit as problem:
+        failed += 1
+        print(f"FAIL {problem}")
     finally:
         server.close()
     print(f"{passed} passed, {failed} failed")
