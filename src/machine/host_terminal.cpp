@@ -27,6 +27,7 @@
 
 #include "io/streams.h"
 #include "machine/charset.h"
+#include "machine/host_output.h"
 
 extern char** environ;
 
@@ -109,8 +110,8 @@ bool input_ended = false;
 // the same Enter.
 bool line_feed_pending = false;
 
-char output[8192];
-size_t output_len = 0;
+void write_or_end(const char* data, size_t n);
+HostOutput output = {write_or_end, 0, {}};
 // Standard output can no longer be written (a closed pipe): output is
 // dropped and the run ends.
 bool output_lost = false;
@@ -232,9 +233,9 @@ void write_or_end(const char* data, size_t n) {
 // A fatal signal: show what was written so far, put the terminal back, then
 // let the signal take the action it had before (normally the default one).
 void on_fatal_signal(int sig, siginfo_t* info, void*) {
-    if (output_len > 0 && !output_lost)
-        write_all(output, output_len);
-    output_len = 0;
+    if (output.length > 0 && !output_lost)
+        write_all(output.bytes, output.length);
+    output.length = 0;
     flush_open_files();
     if (display_leave) display_leave();
     leave_raw_mode();
@@ -756,28 +757,9 @@ bool host_poll_due() {
 // ---------------------------------------------------------------------------
 // Output
 
-void host_write(const char* data, size_t n) {
-    if (n == 1 && output_len < sizeof output) {  // the common case: one character
-        output[output_len++] = *data;
-        return;
-    }
-    if (output_len + n > sizeof output) {
-        host_flush();
-        if (n > sizeof output) {
-            write_or_end(data, n);
-            return;
-        }
-    }
-    std::memcpy(output + output_len, data, n);
-    output_len += n;
-}
+void host_write(const char* data, size_t n) { host_output_write(&output, data, n); }
 
-void host_flush() {
-    size_t n = output_len;
-    output_len = 0;
-    if (n > 0)
-        write_or_end(output, n);
-}
+void host_flush() { host_output_flush(&output); }
 
 // ---------------------------------------------------------------------------
 // Commands

@@ -7,9 +7,9 @@
 // no command interpreter.
 #include "machine/host_terminal.h"
 
-#include <cstring>
-
 #include <emscripten.h>
+
+#include "machine/host_output.h"
 
 // web/host_library.js
 extern "C" {
@@ -31,15 +31,13 @@ constexpr int BYTE_MASK = 0xFF;
 // at the clock (each look is a call out to JavaScript).
 constexpr double POLL_INTERVAL_MS = 4.0;
 constexpr int CLOCK_STRIDE = 16;
-constexpr size_t OUTPUT_BUFFER = 4096;
 
 bool input_pipe = false;
 bool input_ended = false;
 bool after_return = false;  // the last byte from the pipe was a carriage return
 int checks_until_clock = CLOCK_STRIDE;
 double last_poll_ms = 0;
-char output[OUTPUT_BUFFER];
-size_t output_len = 0;
+HostOutput output = {quirn_host_write, 0, {}};
 
 // A key as the runner answers it: ch + 256 * scan.
 void set_runner_key(int k, HostKey* key) {
@@ -105,24 +103,9 @@ bool host_poll_due() {
     return true;
 }
 
-void host_write(const char* data, size_t n) {
-    if (output_len + n > sizeof output) {
-        host_flush();
-        if (n > sizeof output) {
-            quirn_host_write(data, n);
-            return;
-        }
-    }
-    std::memcpy(output + output_len, data, n);
-    output_len += n;
-}
+void host_write(const char* data, size_t n) { host_output_write(&output, data, n); }
 
-void host_flush() {
-    size_t n = output_len;
-    output_len = 0;
-    if (n > 0)
-        quirn_host_write(output, n);
-}
+void host_flush() { host_output_flush(&output); }
 
 int host_run_command(const char*) { return HOST_NO_INTERPRETER; }
 
