@@ -70,16 +70,14 @@ bench: all
 	cmake --build $(BUILD) --target quirn_floor_rates -j $(JOBS)
 	bench/run.sh
 
-# The web site: the web build's modules with the page (web/page/), the
-# examples and the packages it vendors, in $(WEB_BUILD)/site; web-serve
-# serves it on 127.0.0.1 with the headers that make it cross-origin
-# isolated (WEB_PORT=0 lets the system choose the port).
+# The web site that make web assembles in $(WEB_BUILD)/site (the modules
+# with the page, web/page/, the examples and the packages it vendors),
+# served on 127.0.0.1 with the headers that make it cross-origin isolated
+# (WEB_PORT=0 lets the system choose the port).
 WEB_BUILD  ?= build-web
 WEB_PORT   ?= 8018
-.PHONY: web-site web-serve
-web-site: web
-
-web-serve: web-site
+.PHONY: web-serve
+web-serve: web
 	python3 web/serve.py --port $(WEB_PORT) $(WEB_BUILD)/site
 
 # The README's picture of the page, taken by the page's browser test.
