@@ -93,11 +93,25 @@ def test_ctrl_d(opts, folder):
     check(outcome == "kept" and status == 0, "after Ctrl-D: modes %s, status %d" % (outcome, status))
 
 
+def wait_until_stopped(pid):
+    # A SIGCONT sent while quirn's suspend handler is still giving the
+    # terminal back would come before the stop it then makes, and leave
+    # the process stopped for good: continue it only once it has stopped.
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        with open("/proc/%d/stat" % pid) as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] == "T":
+                return
+        time.sleep(0.01)
+    check(False, "quirn did not stop after SIGTSTP")
+
+
 def test_line_written_again_after_suspension(opts, folder):
     session = start_quirn(opts, folder)
     session.send("(+ 1\t2")
     session.expect_exact("(+ 1  2")
     os.kill(session.pid, signal.SIGTSTP)
+    wait_until_stopped(session.pid)
     os.kill(session.pid, signal.SIGCONT)
     session.expect_exact("\r> (+ 1  2")
     # The line goes on as it was: a backspace takes the 2, another the
