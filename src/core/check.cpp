@@ -13,7 +13,8 @@ void check_failed(const char* what, const char* file, int line) {
     std::fprintf(stderr, "quirn: check failed: %s (%s:%d)", what, file, line);
     // Naming the form needs no allocation: its function's print name.
     Ref form = current_form();
-    if (is_cons(form) && is_symbol(car(form))) std::fprintf(stderr, " in (%s ...)", string_text(symbol_pname(car(form))));
+    if (is_cons(form) && is_symbol(car(form)))
+        std::fprintf(stderr, " in (%s ...)", string_text(symbol_pname(car(form))));
     std::fputc('\n', stderr);
     std::abort();
 }
@@ -49,12 +50,12 @@ static const char* check_owned_block(Ref r, const Node* n, int64_t* bytes) {
         case FILE_NODE:
             if (h == 0) return nullptr;  // a closed file
             break;
-        default:
-            return nullptr;
+        default: return nullptr;
     }
     if (h >= block_handle_limit() || block_table[h] == nullptr) return "a node owns a released block handle";
     if (handle_owners[h]++ != 0) return "two nodes own one block";
-    if (n->type == STRING && !string_is_static(r)) *bytes += static_cast<int64_t>(std::strlen(string_text(r))) + 1;
+    if (n->type == STRING && !string_is_static(r))
+        *bytes += static_cast<int64_t>(std::strlen(string_text(r))) + 1;
     return nullptr;
 }
 

@@ -243,7 +243,8 @@ static void release_owned(Ref r, Node* n) {
     switch (n->type) {
         case STRING:
             if (n->second == 0) {
-                store.total_bytes -= static_cast<int32_t>(std::strlen(static_cast<char*>(block_table[h]))) + 1;
+                store.total_bytes -=
+                    static_cast<int32_t>(std::strlen(static_cast<char*>(block_table[h]))) + 1;
                 free_owned_block(h);
             } else {
                 release_block_handle(h);  // constant text: only the handle goes
@@ -258,8 +259,7 @@ static void release_owned(Ref r, Node* n) {
             store.total_bytes -= static_cast<int32_t>(n->second) * 4;
             free_owned_block(h);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -273,8 +273,7 @@ static void sweep_nodes() {
         int count = segment_count(seg);
         Node* n = node_at(segment_node(seg, 0));
         Ref r = segment_node(seg, 0);
-        _Pragma("GCC unroll 4")
-        for (int i = 0; i < count; ++i, ++n, r += sizeof(Node)) {
+        _Pragma("GCC unroll 4") for (int i = 0; i < count; ++i, ++n, r += sizeof(Node)) {
             if (n->flags & NODE_MARK) {
                 n->flags = 0;
                 continue;

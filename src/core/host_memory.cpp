@@ -10,9 +10,9 @@
 
 namespace {
 
-long requests;           // requests so far
-long refused_request;    // the first one that fails; 0 for none
-bool refusing_after;     // every request after it fails too
+long requests;         // requests so far
+long refused_request;  // the first one that fails; 0 for none
+bool refusing_after;   // every request after it fails too
 bool configured;
 
 void report_requests() { std::fprintf(stderr, "host requests: %ld\n", requests); }

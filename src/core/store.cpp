@@ -19,9 +19,9 @@
 // ---- Globals of the store -------------------------------------------------
 uint8_t* arena_base;  // the reserved node addresses (core/node.h)
 StoreStats store;
-Ref free_list;        // first FREE node, chained through the second fields
-Ref segment_list;     // newest segment's header address
-void** block_table;   // owned blocks by handle; slot 0 unused
+Ref free_list;       // first FREE node, chained through the second fields
+Ref segment_list;    // newest segment's header address
+void** block_table;  // owned blocks by handle; slot 0 unused
 
 static uint16_t next_segment_number = ARENA_FIRST_SEGMENT;
 
@@ -47,7 +47,8 @@ constexpr size_t SLOT_BYTES = size_t{1} << 16;
 // ---- Arena and segments ---------------------------------------------------
 
 static void reserve_arena() {
-    void* p = mmap(nullptr, static_cast<size_t>(ARENA_BYTES), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* p = mmap(nullptr, static_cast<size_t>(ARENA_BYTES), PROT_NONE,
+                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) {
         std::fputs("insufficient memory\n", stdout);
         wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end

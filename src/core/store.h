@@ -182,7 +182,7 @@ inline void evstack_restore(Ref** top) {
 #define PROTECT2(a, b) (evstack_check(2), (a) = (b) = NIL, evstack_push(&(a)), evstack_push(&(b)))
 #define PROTECT3(a, b, c) \
     (evstack_check(3), (a) = (b) = (c) = NIL, evstack_push(&(a)), evstack_push(&(b)), evstack_push(&(c)))
-#define PROTECT4(a, b, c, d)                                                                   \
+#define PROTECT4(a, b, c, d)                                                                \
     (evstack_check(4), (a) = (b) = (c) = (d) = NIL, evstack_push(&(a)), evstack_push(&(b)), \
      evstack_push(&(c)), evstack_push(&(d)))
 // Starts an empty list builder with its head protected.

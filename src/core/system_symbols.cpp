@@ -5,11 +5,10 @@
 #include "core/symbols.h"
 
 // System symbols (each also reachable through the symbol table).
-Ref s_t, s_dot, s_quote, s_function, s_backquote, s_comma, s_comma_at, s_lambda, s_macro, s_eql,
-    s_car, s_cdr, s_nth, s_get, s_symbol_value, s_symbol_plist, s_aref, s_readtable, s_white_space,
-    s_constituent, s_nmacro, s_tmacro, s_test, s_test_not, s_optional, s_rest, s_aux,
-    s_standard_input, s_standard_output, s_evalhook, s_applyhook, s_tracenable, s_tracelimit,
-    s_breakenable, s_gc_flag;
+Ref s_t, s_dot, s_quote, s_function, s_backquote, s_comma, s_comma_at, s_lambda, s_macro, s_eql, s_car, s_cdr,
+    s_nth, s_get, s_symbol_value, s_symbol_plist, s_aref, s_readtable, s_white_space, s_constituent, s_nmacro,
+    s_tmacro, s_test, s_test_not, s_optional, s_rest, s_aux, s_standard_input, s_standard_output, s_evalhook,
+    s_applyhook, s_tracenable, s_tracelimit, s_breakenable, s_gc_flag;
 Ref s_type_keywords[11];
 
 // Enters a system symbol; a variable also gets its value.
@@ -58,7 +57,7 @@ void enter_argument_symbols() {
 }
 
 static void enter_type_keywords() {
-    static const char* const names[] = {":SUBR", ":FSUBR", ":CONS", ":SYMBOL", ":FIXNUM",
+    static const char* const names[] = {":SUBR",   ":FSUBR",  ":CONS", ":SYMBOL", ":FIXNUM",
                                         ":STRING", ":OBJECT", ":FILE", ":FLONUM", ":ARRAY"};
     for (int type = SUBR; type <= ARRAY; ++type) s_type_keywords[type] = system_symbol(names[type - 1]);
 }

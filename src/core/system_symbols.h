@@ -7,11 +7,10 @@
 
 #include "core/node.h"
 
-extern Ref s_t, s_dot, s_quote, s_function, s_backquote, s_comma, s_comma_at, s_lambda,
-    s_macro, s_eql, s_car, s_cdr, s_nth, s_get, s_symbol_value, s_symbol_plist, s_aref,
-    s_readtable, s_white_space, s_constituent, s_nmacro, s_tmacro, s_test, s_test_not,
-    s_optional, s_rest, s_aux, s_standard_input, s_standard_output, s_evalhook,
-    s_applyhook, s_tracenable, s_tracelimit, s_breakenable, s_gc_flag;
+extern Ref s_t, s_dot, s_quote, s_function, s_backquote, s_comma, s_comma_at, s_lambda, s_macro, s_eql, s_car,
+    s_cdr, s_nth, s_get, s_symbol_value, s_symbol_plist, s_aref, s_readtable, s_white_space, s_constituent,
+    s_nmacro, s_tmacro, s_test, s_test_not, s_optional, s_rest, s_aux, s_standard_input, s_standard_output,
+    s_evalhook, s_applyhook, s_tracenable, s_tracelimit, s_breakenable, s_gc_flag;
 // The type keywords :SUBR ... :ARRAY, indexed by node type code (0 unused).
 extern Ref s_type_keywords[11];
 

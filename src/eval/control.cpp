@@ -202,16 +202,14 @@ static bool run_tagbody(Ref body, Ref* result) {
     push_context(&ctx, CTX_GO | CTX_RETURN, body);
     Ref cell;
     switch (ARM_CONTEXT(ctx)) {
-    case CTX_RETURN:
-        *result = jump_value;
-        pop_context(&ctx);
-        return true;
-    case CTX_GO:  // jump_value is the body cell holding the tag
-        cell = cdr(jump_value);
-        break;
-    default:
-        cell = body;
-        break;
+        case CTX_RETURN:
+            *result = jump_value;
+            pop_context(&ctx);
+            return true;
+        case CTX_GO:  // jump_value is the body cell holding the tag
+            cell = cdr(jump_value);
+            break;
+        default: cell = body; break;
     }
     for (; is_cons(cell); cell = cdr(cell)) {
         if (!is_cons(car(cell))) continue;

@@ -116,9 +116,7 @@ Ref evaluate_form(Ref form) {
             evaluate_args_into(&args, cdr(form));
             result = call_builtin(fun, args.head);
             break;
-        case FSUBR:
-            result = call_builtin(fun, cdr(form));
-            break;
+        case FSUBR: result = call_builtin(fun, cdr(form)); break;
         case CONS: {
             Ref lambda, env;
             split_function(fun, &lambda, &env);
@@ -133,11 +131,8 @@ Ref evaluate_form(Ref form) {
             }
             break;
         }
-        case OBJECT:
-            result = send_to_object(fun, cdr(form));
-            break;
-        default:
-            fail_at_form("bad function");
+        case OBJECT: result = send_to_object(fun, cdr(form)); break;
+        default: fail_at_form("bad function");
     }
     QUIRN_ASSERT(evstack_top == saved - 2);
     evstack_restore(saved);
@@ -192,7 +187,8 @@ void bind_formals(Ref p, Ref a, Ref env) {
     }
     if (is_cons(p) && car(p) == s_rest) {
         Ref n = cdr(p);
-        if (!is_cons(n) || car(n) == NIL || is_lambda_marker(car(n))) fail_at_form("symbol missing after &rest");
+        if (!is_cons(n) || car(n) == NIL || is_lambda_marker(car(n)))
+            fail_at_form("symbol missing after &rest");
         bind_in_protected_frame(car(n), a, env);
         p = cdr(n);
         a = NIL;

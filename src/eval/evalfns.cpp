@@ -160,9 +160,12 @@ static void set_gensym_prefix(const char* text) {
 Ref bi_gensym(Ref args) {
     if (more_args(args)) {
         Ref arg = next_arg(&args);
-        if (is_fixnum(arg)) gensym_counter = fixnum_low16(arg);
-        else if (is_string(arg)) set_gensym_prefix(string_text(arg));
-        else fail_with("bad argument type", arg);
+        if (is_fixnum(arg))
+            gensym_counter = fixnum_low16(arg);
+        else if (is_string(arg))
+            set_gensym_prefix(string_text(arg));
+        else
+            fail_with("bad argument type", arg);
     }
     check_no_more_args(args);
 

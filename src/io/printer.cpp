@@ -68,10 +68,10 @@ void put_escaped_string(Ref stream, const char* text) {
 // An open list or array: what is left to print of it. The innermost one
 // lives in the walk's locals, the ones around it wait on the walk stack.
 struct PrintFrame {
-    Ref container;      // list: the cell whose car was printed last; array: the array
-    Ref lap_start;      // list: Brent's cycle detection along the cdrs
+    Ref container;  // list: the cell whose car was printed last; array: the array
+    Ref lap_start;  // list: Brent's cycle detection along the cdrs
     int32_t lap_length;
-    int32_t steps;      // array: the next element's index
+    int32_t steps;  // array: the next element's index
     bool is_array;
     bool car_printed;   // list: the car of `container` is out
     bool tail_printed;  // list: the atom after " . " is out, only ")" is left

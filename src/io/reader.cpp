@@ -28,7 +28,9 @@ constexpr int READ_TABLE_SIZE = 256;
 // Longest file name the loader takes, ".lsp" included.
 constexpr size_t LOAD_NAME_LIMIT = 4096;
 
-static inline bool is_ascii_space(int c) { return c == '\t' || c == '\n' || c == 11 || c == '\f' || c == '\r' || c == ' '; }
+static inline bool is_ascii_space(int c) {
+    return c == '\t' || c == '\n' || c == 11 || c == '\f' || c == '\r' || c == ' ';
+}
 static inline int upper_case(int c) { return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c; }
 
 [[noreturn]] static void fail_unexpected_eof(Ref stream) {
@@ -155,7 +157,9 @@ static bool read_next_expr(Ref stream, Ref* value, bool nested, int32_t* line) {
 
 bool read_expr(Ref stream, Ref* value, bool nested) { return read_next_expr(stream, value, nested, nullptr); }
 
-bool read_file_expr(Ref stream, Ref* value, int32_t* line) { return read_next_expr(stream, value, false, line); }
+bool read_file_expr(Ref stream, Ref* value, int32_t* line) {
+    return read_next_expr(stream, value, false, line);
+}
 
 // Consumes ASCII white space (not the read table's) and answers the next
 // code without consuming it.

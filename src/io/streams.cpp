@@ -6,9 +6,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <unistd.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,8 +27,8 @@
 FileStream console_in{-1, true, false, false, false, false, 0, 0, 0, 0, nullptr, {}};
 FileStream console_out{-1, false, true, false, false, false, 0, 0, 0, 0, nullptr, {}};
 static FileStream* open_files;  // chain through next_open
-Ref console_input_node;   // GC root
-Ref console_output_node;  // GC root
+Ref console_input_node;         // GC root
+Ref console_output_node;        // GC root
 
 bool prompt_pending = true;  // the next console read begins a line
 int16_t read_depth;          // lists the reader is inside

@@ -20,16 +20,16 @@ constexpr size_t FILE_BUFFER_SIZE = 4096;
 // than by the C library, so that every open file can be flushed with plain
 // system calls even from a fatal-signal handler.
 struct FileStream {
-    int fd;              // -1 for the console handles
-    bool console_input;  // the standard input handle
-    bool console_output; // the standard output handle
-    bool at_end;         // a Ctrl-Z or the end of the file has been read
-    bool writing;        // opened for writing: the buffer holds output
-    bool plain_bytes;    // writing: a newline stays one byte (standard error)
-    int error;           // errno of the first failed write or read; 0 while none
-    int32_t line;        // reading: the line of the next byte, from 1
-    size_t length;       // bytes in the buffer
-    size_t position;     // reading: the next byte of the buffer
+    int fd;                 // -1 for the console handles
+    bool console_input;     // the standard input handle
+    bool console_output;    // the standard output handle
+    bool at_end;            // a Ctrl-Z or the end of the file has been read
+    bool writing;           // opened for writing: the buffer holds output
+    bool plain_bytes;       // writing: a newline stays one byte (standard error)
+    int error;              // errno of the first failed write or read; 0 while none
+    int32_t line;           // reading: the line of the next byte, from 1
+    size_t length;          // bytes in the buffer
+    size_t position;        // reading: the next byte of the buffer
     FileStream* next_open;  // the chain of open files, newest first
     unsigned char buffer[FILE_BUFFER_SIZE];
 };
@@ -98,4 +98,3 @@ int flush_open_files();
 // drops what is written to it, and the caller reports the failure.
 int file_get_byte(FileStream* fs);
 void file_put_char(FileStream* fs, int c);
-

@@ -141,4 +141,3 @@ bool is_equal(Ref a, Ref b) {
     waiting.finish();
     return true;
 }
-

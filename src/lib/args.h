@@ -13,7 +13,9 @@
 
 // CONS stands for "a list": NIL or a CONS. Every other type must match
 // exactly, and NIL never does.
-inline bool has_type(Ref value, uint8_t type) { return type == CONS ? is_list(value) : node_type(value) == type; }
+inline bool has_type(Ref value, uint8_t type) {
+    return type == CONS ? is_list(value) : node_type(value) == type;
+}
 
 // The fetches every built-in makes; inline, since they run on every call.
 inline Ref next_arg(Ref* args) {

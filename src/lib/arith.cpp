@@ -50,38 +50,38 @@ enum class FoldOp { ADD, SUBTRACT, MULTIPLY, DIVIDE, REM, MIN, MAX, EXPT, LOGAND
 // One integer step: the accumulator combined with the operand.
 static int32_t fold_integers(FoldOp op, int32_t acc, int32_t x) {
     switch (op) {
-    case FoldOp::ADD: return wrapped(bits_of(acc) + bits_of(x));
-    case FoldOp::SUBTRACT: return wrapped(bits_of(acc) - bits_of(x));
-    case FoldOp::MULTIPLY: return wrapped(bits_of(acc) * bits_of(x));
-    case FoldOp::DIVIDE:
-        if (x == 0) fail_at_form(DIVISION_BY_ZERO);
-        // Dividing by -1 is a negation; the host would trap on -2147483648 / -1.
-        return x == -1 ? negated(acc) : acc / x;
-    case FoldOp::REM:
-        if (x == 0) fail_at_form(DIVISION_BY_ZERO);
-        return x == -1 ? 0 : acc % x;
-    case FoldOp::MIN: return x < acc ? x : acc;
-    case FoldOp::MAX: return x > acc ? x : acc;
-    case FoldOp::LOGAND: return acc & x;
-    case FoldOp::LOGIOR: return acc | x;
-    case FoldOp::LOGXOR: return acc ^ x;
-    default: fail_at_form(BAD_INTEGER_OPERATION);
+        case FoldOp::ADD: return wrapped(bits_of(acc) + bits_of(x));
+        case FoldOp::SUBTRACT: return wrapped(bits_of(acc) - bits_of(x));
+        case FoldOp::MULTIPLY: return wrapped(bits_of(acc) * bits_of(x));
+        case FoldOp::DIVIDE:
+            if (x == 0) fail_at_form(DIVISION_BY_ZERO);
+            // Dividing by -1 is a negation; the host would trap on -2147483648 / -1.
+            return x == -1 ? negated(acc) : acc / x;
+        case FoldOp::REM:
+            if (x == 0) fail_at_form(DIVISION_BY_ZERO);
+            return x == -1 ? 0 : acc % x;
+        case FoldOp::MIN: return x < acc ? x : acc;
+        case FoldOp::MAX: return x > acc ? x : acc;
+        case FoldOp::LOGAND: return acc & x;
+        case FoldOp::LOGIOR: return acc | x;
+        case FoldOp::LOGXOR: return acc ^ x;
+        default: fail_at_form(BAD_INTEGER_OPERATION);
     }
 }
 
 // One float step.
 static double fold_floats(FoldOp op, double acc, double x) {
     switch (op) {
-    case FoldOp::ADD: return acc + x;
-    case FoldOp::SUBTRACT: return acc - x;
-    case FoldOp::MULTIPLY: return acc * x;
-    case FoldOp::DIVIDE:
-        if (x == 0.0) fail_at_form(DIVISION_BY_ZERO);
-        return acc / x;
-    case FoldOp::MIN: return x < acc ? x : acc;
-    case FoldOp::MAX: return x > acc ? x : acc;
-    case FoldOp::EXPT: return std::pow(acc, x);
-    default: fail_at_form(BAD_FLOAT_OPERATION);
+        case FoldOp::ADD: return acc + x;
+        case FoldOp::SUBTRACT: return acc - x;
+        case FoldOp::MULTIPLY: return acc * x;
+        case FoldOp::DIVIDE:
+            if (x == 0.0) fail_at_form(DIVISION_BY_ZERO);
+            return acc / x;
+        case FoldOp::MIN: return x < acc ? x : acc;
+        case FoldOp::MAX: return x > acc ? x : acc;
+        case FoldOp::EXPT: return std::pow(acc, x);
+        default: fail_at_form(BAD_FLOAT_OPERATION);
     }
 }
 
@@ -135,32 +135,32 @@ enum class UnaryOp { ONE_PLUS, ONE_MINUS, ABS, LOGNOT, FLOAT, TRUNCATE, SIN, COS
 static Ref unary_integer(UnaryOp op, Ref arg) {
     int32_t n = fixnum_value(arg);
     switch (op) {
-    case UnaryOp::ONE_PLUS: return make_fixnum(wrapped(bits_of(n) + 1u));
-    case UnaryOp::ONE_MINUS: return make_fixnum(wrapped(bits_of(n) - 1u));
-    case UnaryOp::ABS: return make_fixnum(n < 0 ? negated(n) : n);
-    case UnaryOp::LOGNOT: return make_fixnum(~n);
-    case UnaryOp::FLOAT: return make_flonum(n);
-    case UnaryOp::TRUNCATE: return make_fixnum(n);
-    case UnaryOp::RANDOM: return make_fixnum(os_random(fixnum_low16(arg)));
-    default: fail_at_form(BAD_INTEGER_OPERATION);
+        case UnaryOp::ONE_PLUS: return make_fixnum(wrapped(bits_of(n) + 1u));
+        case UnaryOp::ONE_MINUS: return make_fixnum(wrapped(bits_of(n) - 1u));
+        case UnaryOp::ABS: return make_fixnum(n < 0 ? negated(n) : n);
+        case UnaryOp::LOGNOT: return make_fixnum(~n);
+        case UnaryOp::FLOAT: return make_flonum(n);
+        case UnaryOp::TRUNCATE: return make_fixnum(n);
+        case UnaryOp::RANDOM: return make_fixnum(os_random(fixnum_low16(arg)));
+        default: fail_at_form(BAD_INTEGER_OPERATION);
     }
 }
 
 static Ref unary_float(UnaryOp op, double x) {
     switch (op) {
-    case UnaryOp::ONE_PLUS: return make_flonum(x + 1.0);
-    case UnaryOp::ONE_MINUS: return make_flonum(x - 1.0);
-    case UnaryOp::ABS: return make_flonum(x < 0.0 ? -x : x);
-    case UnaryOp::FLOAT: return make_flonum(x);
-    case UnaryOp::TRUNCATE: return make_fixnum(truncated(x));
-    case UnaryOp::SIN: return make_flonum(std::sin(x));
-    case UnaryOp::COS: return make_flonum(std::cos(x));
-    case UnaryOp::TAN: return make_flonum(std::tan(x));
-    case UnaryOp::EXP: return make_flonum(std::exp(x));
-    case UnaryOp::SQRT:
-        if (x < 0.0) fail_at_form("square root of a negative number");
-        return make_flonum(std::sqrt(x));
-    default: fail_at_form(BAD_FLOAT_OPERATION);
+        case UnaryOp::ONE_PLUS: return make_flonum(x + 1.0);
+        case UnaryOp::ONE_MINUS: return make_flonum(x - 1.0);
+        case UnaryOp::ABS: return make_flonum(x < 0.0 ? -x : x);
+        case UnaryOp::FLOAT: return make_flonum(x);
+        case UnaryOp::TRUNCATE: return make_fixnum(truncated(x));
+        case UnaryOp::SIN: return make_flonum(std::sin(x));
+        case UnaryOp::COS: return make_flonum(std::cos(x));
+        case UnaryOp::TAN: return make_flonum(std::tan(x));
+        case UnaryOp::EXP: return make_flonum(std::exp(x));
+        case UnaryOp::SQRT:
+            if (x < 0.0) fail_at_form("square root of a negative number");
+            return make_flonum(std::sqrt(x));
+        default: fail_at_form(BAD_FLOAT_OPERATION);
     }
 }
 
@@ -180,12 +180,12 @@ enum class Relation { LESS, LESS_EQUAL, EQUAL, NOT_EQUAL, GREATER_EQUAL, GREATER
 template <typename Order>
 static bool holds(Relation rel, Order d) {
     switch (rel) {
-    case Relation::LESS: return d < 0;
-    case Relation::LESS_EQUAL: return d <= 0;
-    case Relation::EQUAL: return d == 0;
-    case Relation::NOT_EQUAL: return d != 0;
-    case Relation::GREATER_EQUAL: return d >= 0;
-    default: return d > 0;
+        case Relation::LESS: return d < 0;
+        case Relation::LESS_EQUAL: return d <= 0;
+        case Relation::EQUAL: return d == 0;
+        case Relation::NOT_EQUAL: return d != 0;
+        case Relation::GREATER_EQUAL: return d >= 0;
+        default: return d > 0;
     }
 }
 
@@ -217,7 +217,9 @@ static bool is_parity_test(Predicate p) { return p == Predicate::EVENP || p == P
 
 // MINUSP, ZEROP and PLUSP relate the number to zero.
 static Relation sign_relation(Predicate p) {
-    return p == Predicate::MINUSP ? Relation::LESS : p == Predicate::ZEROP ? Relation::EQUAL : Relation::GREATER;
+    return p == Predicate::MINUSP  ? Relation::LESS
+           : p == Predicate::ZEROP ? Relation::EQUAL
+                                   : Relation::GREATER;
 }
 
 static Ref arith_predicate(Predicate p, Ref args) {

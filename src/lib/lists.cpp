@@ -344,17 +344,17 @@ struct Slot {
 
 static Ref slot_value(const Rewrite& rw, Slot s) {
     switch (s.field) {
-    case SLOT_RESULT: return rw.result;
-    case SLOT_CAR: return car(s.cell);
-    default: return cdr(s.cell);
+        case SLOT_RESULT: return rw.result;
+        case SLOT_CAR: return car(s.cell);
+        default: return cdr(s.cell);
     }
 }
 
 static void set_slot(Rewrite& rw, Slot s, Ref v) {
     switch (s.field) {
-    case SLOT_RESULT: rw.result = v; break;
-    case SLOT_CAR: set_car(s.cell, v); break;
-    default: set_cdr(s.cell, v); break;
+        case SLOT_RESULT: rw.result = v; break;
+        case SLOT_CAR: set_car(s.cell, v); break;
+        default: set_cdr(s.cell, v); break;
     }
 }
 

@@ -106,7 +106,9 @@ static uint32_t next_byte_address(uint32_t address) {
     return (address & 0xFFFF0000u) | ((address + 1) & 0xFFFFu);
 }
 
-static uint32_t address_arg(Ref* args) { return static_cast<uint32_t>(fixnum_value(next_arg_of_type(FIXNUM, args))); }
+static uint32_t address_arg(Ref* args) {
+    return static_cast<uint32_t>(fixnum_value(next_arg_of_type(FIXNUM, args)));
+}
 
 Ref bi_peek(Ref args) {
     uint32_t address = address_arg(&args);

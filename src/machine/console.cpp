@@ -33,9 +33,9 @@ constexpr int TAB_WIDTH = 8;
 struct ConsoleLine {
     unsigned char chars[CONSOLE_LINE_SIZE];
     int16_t start_columns[CONSOLE_LINE_SIZE];  // where each character's echo began
-    int16_t count;   // editing: characters typed; delivering: characters left
-    int16_t next;    // delivering: the next character
-    int16_t column;  // output column, 0 after a newline
+    int16_t count;                             // editing: characters typed; delivering: characters left
+    int16_t next;                              // delivering: the next character
+    int16_t column;                            // output column, 0 after a newline
 };
 static ConsoleLine line;
 // The line editor is waiting for keys (not delivering a finished line).
@@ -164,26 +164,13 @@ static int edit_line() {
         if (key == KEY_CTRL_D && line.count == 0 && host_input_is_tty()) key = KEY_CTRL_Z;
         switch (key) {
             case KEY_BACKSPACE:
-            case KEY_DEL:
-                erase_last_character();
-                break;
-            case KEY_TAB:
-                type_key(key);
-                break;
-            case KEY_ENTER:
-                return finish_line();
-            case KEY_CTRL_Z:
-                console_new_line();
-                return EOF_CHAR;
-            case KEY_CTRL_C:
-                console_new_line();
-                exit_toplevel();
-            case KEY_CTRL_G:
-                console_new_line();
-                exit_cleanup();
-            case KEY_CTRL_P:
-                console_new_line();
-                exit_continue();
+            case KEY_DEL: erase_last_character(); break;
+            case KEY_TAB: type_key(key); break;
+            case KEY_ENTER: return finish_line();
+            case KEY_CTRL_Z: console_new_line(); return EOF_CHAR;
+            case KEY_CTRL_C: console_new_line(); exit_toplevel();
+            case KEY_CTRL_G: console_new_line(); exit_cleanup();
+            case KEY_CTRL_P: console_new_line(); exit_continue();
             default:
                 if (is_text_key(key)) {
                     type_key(key);

@@ -12,8 +12,7 @@ constexpr int NUL_KEY_SCAN = 3;  // the PC's NUL key (Ctrl-2): no character, sca
 bool key_of_plain_byte(int b, bool* after_return, HostKey* key) {
     bool follows_return = *after_return;
     *after_return = b == '\r';
-    if (b == '\n' && follows_return)
-        return false;
+    if (b == '\n' && follows_return) return false;
     key->scan = 0;
     if (b == '\r' || b == '\n')
         key->ch = KEY_ENTER;

@@ -18,8 +18,7 @@ struct HostOutput {
 inline void host_output_flush(HostOutput* out) {
     size_t n = out->length;
     out->length = 0;
-    if (n > 0)
-        out->sink(out->bytes, n);
+    if (n > 0) out->sink(out->bytes, n);
 }
 
 inline void host_output_write(HostOutput* out, const char* data, size_t n) {

@@ -87,8 +87,7 @@ constexpr int CLOCK_STRIDE = 16;
 // filter that SIGPIPE ended, so pipelines and pipefail see the usual thing.
 constexpr int EXIT_BROKEN_PIPE = 128 + SIGPIPE;
 
-constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS,
-                                 SIGFPE, SIGILL, SIGABRT};
+constexpr int FATAL_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 bool input_tty = false;
 bool output_tty = false;
@@ -206,8 +205,7 @@ bool write_all(const char* data, size_t n) {
 // error and a failing status. Either way the files keep what was written to
 // them.
 void write_or_end(const char* data, size_t n) {
-    if (output_lost || write_all(data, n))
-        return;
+    if (output_lost || write_all(data, n)) return;
     int error = errno;
     output_lost = true;
     int status = EXIT_BROKEN_PIPE;
@@ -216,8 +214,7 @@ void write_or_end(const char* data, size_t n) {
         status = EXIT_OUTPUT_LOST;
     }
     if (exiting) {
-        if (status != EXIT_BROKEN_PIPE)
-            _exit(status);  // exit is under way: only the status can still change
+        if (status != EXIT_BROKEN_PIPE) _exit(status);  // exit is under way: only the status can still change
         return;
     }
     if (int file_error = flush_open_files()) {
@@ -233,8 +230,7 @@ void write_or_end(const char* data, size_t n) {
 // A fatal signal: show what was written so far, put the terminal back, then
 // let the signal take the action it had before (normally the default one).
 void on_fatal_signal(int sig, siginfo_t* info, void*) {
-    if (output.length > 0 && !output_lost)
-        write_all(output.bytes, output.length);
+    if (output.length > 0 && !output_lost) write_all(output.bytes, output.length);
     output.length = 0;
     flush_open_files();
     if (display_leave) display_leave();
@@ -243,8 +239,7 @@ void on_fatal_signal(int sig, siginfo_t* info, void*) {
     // A fault raised by an instruction happens again when the handler
     // returns, and then reaches the previous action with its own details.
     bool fault = sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL;
-    if (!(fault && info->si_code > 0))
-        raise(sig);
+    if (!(fault && info->si_code > 0)) raise(sig);
 }
 
 // Suspend: the terminal goes back to normal while the program is stopped.
@@ -259,8 +254,7 @@ void on_suspend_signal(int) {
 
 void on_continue_signal(int) {
     int saved_errno = errno;
-    if (raw_wanted && !raw_active)
-        enter_raw_mode();
+    if (raw_wanted && !raw_active) enter_raw_mode();
     if (display_enter) display_enter();
     continued = 1;
     errno = saved_errno;
@@ -296,9 +290,8 @@ bool ignored_at_start(int sig) {
 // One is kept if the run-time already has one (a sanitizer's).
 void install_signal_stack() {
     stack_t current;
-    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE))
-        return;
-    stack_t ours {};
+    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+    stack_t ours{};
     ours.ss_sp = signal_stack;
     ours.ss_size = sizeof signal_stack;
     sigaltstack(&ours, nullptr);
@@ -309,8 +302,7 @@ void install_signal_stack() {
 void install_fatal_handlers() {
     install_signal_stack();
     for (int sig : FATAL_SIGNALS) {
-        if (ignored_at_start(sig))
-            continue;
+        if (ignored_at_start(sig)) continue;
         struct sigaction action {};
         action.sa_sigaction = on_fatal_signal;
         sigemptyset(&action.sa_mask);
@@ -323,8 +315,7 @@ void install_fatal_handlers() {
 // LANG) and then set back to "C", so that nothing else in the program
 // changes with the locale.
 bool locale_is_utf8() {
-    if (!std::setlocale(LC_CTYPE, ""))
-        return false;
+    if (!std::setlocale(LC_CTYPE, "")) return false;
     bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     std::setlocale(LC_CTYPE, "C");
     return utf8;
@@ -349,8 +340,7 @@ Fill fill_input(int timeout_ms) {
     if (input_pos == input_len) {
         input_pos = input_len = 0;
     } else if (input_len == static_cast<int>(sizeof input)) {
-        if (input_pos == 0)
-            return FILL_NONE;
+        if (input_pos == 0) return FILL_NONE;
         std::memmove(input, input + input_pos, input_len - input_pos);
         input_len -= input_pos;
         input_pos = 0;
@@ -359,24 +349,18 @@ Fill fill_input(int timeout_ms) {
         if (timeout_ms >= 0) {
             pollfd wait_in = {INPUT_FD, POLLIN, 0};
             int ready = poll(&wait_in, 1, timeout_ms);
-            if (ready == 0)
-                return FILL_NONE;
-            if (ready < 0)
-                return errno == EINTR ? FILL_INTERRUPTED : FILL_ENDED;
+            if (ready == 0) return FILL_NONE;
+            if (ready < 0) return errno == EINTR ? FILL_INTERRUPTED : FILL_ENDED;
         }
         ssize_t n = read(INPUT_FD, input + input_len, sizeof input - input_len);
         if (n > 0) {
             input_len += static_cast<int>(n);
             return FILL_ARRIVED;
         }
-        if (n == 0)
-            return FILL_ENDED;
-        if (errno == EINTR)
-            return FILL_INTERRUPTED;
-        if (errno != EAGAIN)
-            return FILL_ENDED;
-        if (timeout_ms == 0)
-            return FILL_NONE;
+        if (n == 0) return FILL_ENDED;
+        if (errno == EINTR) return FILL_INTERRUPTED;
+        if (errno != EAGAIN) return FILL_ENDED;
+        if (timeout_ms == 0) return FILL_NONE;
         pollfd wait_in = {INPUT_FD, POLLIN, 0};
         poll(&wait_in, 1, -1);
     }
@@ -400,35 +384,45 @@ void set_key(HostKey* key, int ch, int scan) {
 // parameters such as ESC [ 1 ; 5 x (the modifiers are not kept).
 int scan_of_letter(int final) {
     switch (final) {
-    case 'A': return SCAN_UP;
-    case 'B': return SCAN_DOWN;
-    case 'C': return SCAN_RIGHT;
-    case 'D': return SCAN_LEFT;
-    case 'H': return SCAN_HOME;
-    case 'F': return SCAN_END;
-    case 'P': return SCAN_F1;
-    case 'Q': return SCAN_F1 + 1;
-    case 'R': return SCAN_F1 + 2;
-    case 'S': return SCAN_F1 + 3;
-    case 'Z': return SCAN_BACK_TAB;
-    default: return 0;
+        case 'A': return SCAN_UP;
+        case 'B': return SCAN_DOWN;
+        case 'C': return SCAN_RIGHT;
+        case 'D': return SCAN_LEFT;
+        case 'H': return SCAN_HOME;
+        case 'F': return SCAN_END;
+        case 'P': return SCAN_F1;
+        case 'Q': return SCAN_F1 + 1;
+        case 'R': return SCAN_F1 + 2;
+        case 'S': return SCAN_F1 + 3;
+        case 'Z': return SCAN_BACK_TAB;
+        default: return 0;
     }
 }
 
 // The scan code of a key of the form ESC [ number ~ (xterm, vt220, linux).
 int scan_of_number(int number) {
     switch (number) {
-    case 1: case 7: return SCAN_HOME;
-    case 2: return SCAN_INSERT;
-    case 3: return SCAN_DELETE;
-    case 4: case 8: return SCAN_END;
-    case 5: return SCAN_PAGE_UP;
-    case 6: return SCAN_PAGE_DOWN;
-    case 11: case 12: case 13: case 14: case 15: return SCAN_F1 + number - 11;
-    case 17: case 18: case 19: case 20: case 21: return SCAN_F6 + number - 17;
-    case 23: return SCAN_F11;
-    case 24: return SCAN_F12;
-    default: return 0;
+        case 1:
+        case 7: return SCAN_HOME;
+        case 2: return SCAN_INSERT;
+        case 3: return SCAN_DELETE;
+        case 4:
+        case 8: return SCAN_END;
+        case 5: return SCAN_PAGE_UP;
+        case 6: return SCAN_PAGE_DOWN;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15: return SCAN_F1 + number - 11;
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21: return SCAN_F6 + number - 17;
+        case 23: return SCAN_F11;
+        case 24: return SCAN_F12;
+        default: return 0;
     }
 }
 
@@ -457,31 +451,26 @@ void note_device_attributes(int end) {
 // nothing when it is 0 (a sequence that is no key).
 Decoded take_sequence(HostKey* key, int length, int scan) {
     input_pos += length;
-    if (scan == 0)
-        return DECODED_NOTHING;
+    if (scan == 0) return DECODED_NOTHING;
     set_key(key, 0, scan);
     return DECODED_KEY;
 }
 
 // The control sequence after ESC [.
 Decoded decode_control_sequence(HostKey* key) {
-    if (buffered() < 3)
-        return DECODED_INCOMPLETE;
+    if (buffered() < 3) return DECODED_INCOMPLETE;
     if (buffered_byte(2) == '[') {  // the linux console's F1 to F5: ESC [ [ A to E
-        if (buffered() < 4)
-            return DECODED_INCOMPLETE;
+        if (buffered() < 4) return DECODED_INCOMPLETE;
         int letter = buffered_byte(3);
         return take_sequence(key, 4, letter >= 'A' && letter <= 'E' ? SCAN_F1 + letter - 'A' : 0);
     }
     int number = 0;
     bool in_first_number = true;
     for (int at = 2; at < LONGEST_SEQUENCE; at++) {
-        if (at >= buffered())
-            return DECODED_INCOMPLETE;
+        if (at >= buffered()) return DECODED_INCOMPLETE;
         int b = buffered_byte(at);
         if (is_final_byte(b)) {
-            if (b == DEVICE_ATTRIBUTES_FINAL && buffered_byte(2) == '?')
-                note_device_attributes(at);
+            if (b == DEVICE_ATTRIBUTES_FINAL && buffered_byte(2) == '?') note_device_attributes(at);
             return take_sequence(key, at + 1, b == '~' ? scan_of_number(number) : scan_of_letter(b));
         }
         if (b >= '0' && b <= '9' && in_first_number)
@@ -495,14 +484,11 @@ Decoded decode_control_sequence(HostKey* key) {
 // A key that begins with ESC. An ESC followed by anything but [ or O is the
 // Escape key; a complete sequence that is no known key is dropped.
 Decoded decode_escape(HostKey* key) {
-    if (buffered() < 2)
-        return DECODED_INCOMPLETE;
+    if (buffered() < 2) return DECODED_INCOMPLETE;
     int introducer = buffered_byte(1);
-    if (introducer == '[')
-        return decode_control_sequence(key);
+    if (introducer == '[') return decode_control_sequence(key);
     if (introducer == 'O') {
-        if (buffered() < 3)
-            return DECODED_INCOMPLETE;
+        if (buffered() < 3) return DECODED_INCOMPLETE;
         return take_sequence(key, 3, scan_of_letter(buffered_byte(2)));
     }
     input_pos++;
@@ -525,21 +511,17 @@ Decoded refuse_character(int length) {
 Decoded decode_utf8(HostKey* key) {
     int lead = buffered_byte(0);
     int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || lead >= 0xF8)
-        return refuse_character(1);
+    if (length == 1 || lead >= 0xF8) return refuse_character(1);
     uint32_t unicode = static_cast<uint32_t>(lead & (0x3F >> (length - 1)));
     for (int i = 1; i < length; i++) {
-        if (i >= buffered())
-            return DECODED_INCOMPLETE;
+        if (i >= buffered()) return DECODED_INCOMPLETE;
         int b = buffered_byte(i);
-        if ((b & 0xC0) != 0x80)
-            return refuse_character(i);
+        if ((b & 0xC0) != 0x80) return refuse_character(i);
         unicode = unicode << 6 | static_cast<uint32_t>(b & 0x3F);
     }
     constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
     int code = unicode < SMALLEST[length] ? -1 : cp437_from_unicode(unicode);
-    if (code < 0)
-        return refuse_character(length);
+    if (code < 0) return refuse_character(length);
     input_pos += length;
     set_key(key, code, 0);
     return DECODED_KEY;
@@ -568,15 +550,13 @@ Decoded decode_terminal_key(HostKey* key) {
 }
 
 Decoded decode_key(HostKey* key) {
-    if (buffered() == 0)
-        return DECODED_INCOMPLETE;
+    if (buffered() == 0) return DECODED_INCOMPLETE;
     return input_tty ? decode_terminal_key(key) : decode_plain_byte(key);
 }
 
 // A SIGINT waiting to be taken, as the Ctrl-C key.
 bool take_break_request(HostKey* key) {
-    if (!break_requested)
-        return false;
+    if (!break_requested) return false;
     break_requested = 0;
     set_key(key, KEY_CTRL_C, 0);
     return true;
@@ -599,10 +579,8 @@ void run_wake_hooks() {
 void take_late_answer() {
     HostKey key;
     while (attributes_asked && input_tty) {
-        if (decode_key(&key) != DECODED_INCOMPLETE)
-            continue;
-        if (fill_input(LATE_ANSWER_WAIT_MS) != FILL_ARRIVED)
-            break;
+        if (decode_key(&key) != DECODED_INCOMPLETE) continue;
+        if (fill_input(LATE_ANSWER_WAIT_MS) != FILL_ARRIVED) break;
     }
     attributes_asked = false;
 }
@@ -612,8 +590,7 @@ void take_late_answer() {
 // from the first byte not taken as a key.
 void give_back_unread_input() {
     int unread = input_len - input_pos;
-    if (unread > 0 && !input_tty && lseek(INPUT_FD, -unread, SEEK_CUR) >= 0)
-        input_pos = input_len = 0;
+    if (unread > 0 && !input_tty && lseek(INPUT_FD, -unread, SEEK_CUR) >= 0) input_pos = input_len = 0;
 }
 
 }  // namespace
@@ -633,13 +610,11 @@ void host_open(bool interactive) {
         make_raw_modes();
         install_handler(SIGTSTP, on_suspend_signal, false);
         install_handler(SIGCONT, on_continue_signal, false);
-        if (!ignored_at_start(SIGINT))
-            install_handler(SIGINT, on_interrupt_signal, false);
+        if (!ignored_at_start(SIGINT)) install_handler(SIGINT, on_interrupt_signal, false);
         raw_wanted = 1;
         enter_raw_mode();
     }
-    if (output_tty)
-        install_handler(SIGWINCH, on_resize_signal, false);
+    if (output_tty) install_handler(SIGWINCH, on_resize_signal, false);
     atexit(restore_at_exit);
 }
 
@@ -654,8 +629,7 @@ void host_restore() {
 
 void host_reenter_raw() {
     if (display_enter) display_enter();
-    if (!input_tty)
-        return;
+    if (!input_tty) return;
     raw_wanted = 1;
     enter_raw_mode();
 }
@@ -674,8 +648,7 @@ bool host_input_is_tty() { return input_tty; }
 bool host_output_is_tty() { return output_tty; }
 bool host_output_is_utf8() { return utf8_output; }
 void host_ask_device_attributes() {
-    if (!input_tty)
-        return;
+    if (!input_tty) return;
     host_write(DEVICE_ATTRIBUTES_QUERY, sizeof DEVICE_ATTRIBUTES_QUERY - 1);
     attributes_asked = true;
 }
@@ -690,28 +663,22 @@ bool host_wait_key(HostKey* key) {
     continued = 0;
     terminal_changed = 0;
     while (!input_ended) {
-        if (take_break_request(key))
-            return true;
+        if (take_break_request(key)) return true;
         Decoded decoded = decode_key(key);
-        if (decoded == DECODED_KEY)
-            return true;
-        if (decoded == DECODED_NOTHING)
-            continue;
+        if (decoded == DECODED_KEY) return true;
+        if (decoded == DECODED_NOTHING) continue;
         run_wake_hooks();
         host_flush();
         bool lone_escape = buffered() == 1 && buffered_byte(0) == KEY_ESCAPE;
         switch (fill_input(lone_escape ? ESCAPE_WAIT_MS : -1)) {
-        case FILL_ARRIVED:
-            break;
-        case FILL_NONE:  // only after a lone ESC: it was the Escape key
-            input_pos++;
-            set_key(key, KEY_ESCAPE, 0);
-            return true;
-        case FILL_INTERRUPTED:  // a signal: its hook runs before the next wait
-            break;
-        case FILL_ENDED:
-            input_ended = true;
-            break;
+            case FILL_ARRIVED: break;
+            case FILL_NONE:  // only after a lone ESC: it was the Escape key
+                input_pos++;
+                set_key(key, KEY_ESCAPE, 0);
+                return true;
+            case FILL_INTERRUPTED:  // a signal: its hook runs before the next wait
+                break;
+            case FILL_ENDED: input_ended = true; break;
         }
     }
     return false;
@@ -719,38 +686,29 @@ bool host_wait_key(HostKey* key) {
 
 // An incomplete key stays in the buffer for a later poll or wait to finish.
 bool host_poll_key(HostKey* key) {
-    if (take_break_request(key))
-        return true;
-    if (!input_tty || input_ended)
-        return false;
+    if (take_break_request(key)) return true;
+    if (!input_tty || input_ended) return false;
     for (;;) {
         Decoded decoded = decode_key(key);
-        if (decoded == DECODED_KEY)
-            return true;
+        if (decoded == DECODED_KEY) return true;
         if (decoded == DECODED_INCOMPLETE) {
             Fill got = fill_input(0);
-            if (got == FILL_ENDED)
-                input_ended = true;
-            if (got != FILL_ARRIVED)
-                return false;
+            if (got == FILL_ENDED) input_ended = true;
+            if (got != FILL_ARRIVED) return false;
         }
     }
 }
 
 bool host_poll_due() {
-    if (--checks_until_clock > 0)
-        return false;
+    if (--checks_until_clock > 0) return false;
     checks_until_clock = CLOCK_STRIDE;
-    if (break_requested)
-        return true;
+    if (break_requested) return true;
     timespec now;
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     long long now_ns = now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-    if (now_ns - last_poll_ns < POLL_INTERVAL_NS)
-        return false;
+    if (now_ns - last_poll_ns < POLL_INTERVAL_NS) return false;
     last_poll_ns = now_ns;
-    if (output_tty)
-        host_flush();
+    if (output_tty) host_flush();
     return input_tty;
 }
 
@@ -779,7 +737,8 @@ const char* command_interpreter() {
 // ignores them, the command gets back the actions they had before). Answers
 // 0 when the interpreter could be started, else the error number.
 int spawn_command(const char* text) {
-    struct sigaction ignore {}, old_interrupt, old_quit;
+    struct sigaction ignore {
+    }, old_interrupt, old_quit;
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &old_interrupt);
@@ -789,16 +748,13 @@ int spawn_command(const char* text) {
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    if (old_interrupt.sa_handler != SIG_IGN)
-        sigaddset(&defaults, SIGINT);
-    if (old_quit.sa_handler != SIG_IGN)
-        sigaddset(&defaults, SIGQUIT);
+    if (old_interrupt.sa_handler != SIG_IGN) sigaddset(&defaults, SIGINT);
+    if (old_quit.sa_handler != SIG_IGN) sigaddset(&defaults, SIGQUIT);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
     const char* program = command_interpreter();
-    char* argv[] = {const_cast<char*>(program), const_cast<char*>("-c"),
-                    const_cast<char*>(text), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>("-c"), const_cast<char*>(text), nullptr};
     pid_t child;
     int error = posix_spawnp(&child, program, nullptr, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);

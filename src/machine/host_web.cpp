@@ -49,14 +49,12 @@ void set_runner_key(int k, HostKey* key) {
 bool next_runner_key(HostKey* key) {
     for (;;) {
         int k = quirn_host_wait_key();
-        if (k == NO_RUNNER_KEY)
-            return false;
+        if (k == NO_RUNNER_KEY) return false;
         if (!input_pipe) {
             set_runner_key(k, key);
             return true;
         }
-        if (key_of_plain_byte(k & BYTE_MASK, &after_return, key))
-            return true;
+        if (key_of_plain_byte(k & BYTE_MASK, &after_return, key)) return true;
     }
 }
 
@@ -77,28 +75,23 @@ void host_ask_device_attributes() {}
 
 bool host_wait_key(HostKey* key) {
     host_flush();
-    if (!input_ended && !next_runner_key(key))
-        input_ended = true;
+    if (!input_ended && !next_runner_key(key)) input_ended = true;
     return !input_ended;
 }
 
 bool host_poll_key(HostKey* key) {
-    if (input_pipe || input_ended)
-        return false;
+    if (input_pipe || input_ended) return false;
     int k = quirn_host_poll_key();
-    if (k == NO_RUNNER_KEY)
-        return false;
+    if (k == NO_RUNNER_KEY) return false;
     set_runner_key(k, key);
     return true;
 }
 
 bool host_poll_due() {
-    if (input_pipe || --checks_until_clock > 0)
-        return false;
+    if (input_pipe || --checks_until_clock > 0) return false;
     checks_until_clock = CLOCK_STRIDE;
     double now = emscripten_get_now();
-    if (now - last_poll_ms < POLL_INTERVAL_MS)
-        return false;
+    if (now - last_poll_ms < POLL_INTERVAL_MS) return false;
     last_poll_ms = now;
     return true;
 }

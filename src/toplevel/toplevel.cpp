@@ -84,15 +84,10 @@ static CommandLine scan_options(int argc, char** argv) {
         }
         switch (arg[1]) {
             case 't':
-            case 'T':
-                cl.transcript_name = arg + 2;
-                break;
+            case 'T': cl.transcript_name = arg + 2; break;
             case 'v':
-            case 'V':
-                cl.verbose = true;
-                break;
-            default:
-                break;  // other options are ignored
+            case 'V': cl.verbose = true; break;
+            default: break;  // other options are ignored
         }
     }
     return cl;

@@ -25,11 +25,11 @@ struct FakeHost {
     size_t next;
     long polls_left;
     long polls_done;
-    int planned_key;    // a key that poll number `planned_at` finds, or 0
+    int planned_key;  // a key that poll number `planned_at` finds, or 0
     long planned_at;
     bool after_return;  // a line feed right after a carriage return is dropped
     int pending_scan;   // the second code of a key whose 0 was handed out
-    bool echo;  // copy the screen to standard error (replaying by hand)
+    bool echo;          // copy the screen to standard error (replaying by hand)
 };
 FakeHost host;
 

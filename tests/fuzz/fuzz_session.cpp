@@ -4,11 +4,11 @@
 // before it (which keeps a crashing input reproducible on its own).
 #include "fuzz_session.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/context.h"
 #include "core/store.h"
@@ -83,8 +83,9 @@ Ref open_stand_in(Ref args, bool for_input) {
     Ref file = make_stream(nullptr);
     int fd = for_input ? memfd_create("sample", 0) : open("/dev/null", O_WRONLY);
     if (fd < 0) return NIL;
-    bool unusable = fd >= MAX_STAND_IN_FD ||
-                    (for_input && (write(fd, SAMPLE_FILE, sizeof SAMPLE_FILE - 1) < 0 || lseek(fd, 0, SEEK_SET) != 0));
+    bool unusable =
+        fd >= MAX_STAND_IN_FD ||
+        (for_input && (write(fd, SAMPLE_FILE, sizeof SAMPLE_FILE - 1) < 0 || lseek(fd, 0, SEEK_SET) != 0));
     if (unusable) {
         close(fd);
         return NIL;

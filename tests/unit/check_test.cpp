@@ -62,16 +62,25 @@ const PlantedFault planted_faults[] = {
     {"a live node marked FREE", "a FREE node is off the free list",
      [](Ref a, Ref) { node_at(a)->type = FREE; }, [](Ref a, Ref) { node_at(a)->type = STRING; }},
     {"two strings sharing one text", "two nodes own one block",
-     [](Ref a, Ref b) { saved_field = node_at(b)->first; node_at(b)->first = node_at(a)->first; },
+     [](Ref a, Ref b) {
+         saved_field = node_at(b)->first;
+         node_at(b)->first = node_at(a)->first;
+     },
      [](Ref, Ref b) { node_at(b)->first = saved_field; }},
     {"a text whose string lost it", "a live block handle has no owner",
-     [](Ref a, Ref) { saved_field = node_at(a)->first; node_at(a)->first = 0; },
+     [](Ref a, Ref) {
+         saved_field = node_at(a)->first;
+         node_at(a)->first = 0;
+     },
      [](Ref a, Ref) { node_at(a)->first = saved_field; }},
     {"a string owning a released handle", "a node owns a released block handle",
-     [](Ref a, Ref) { saved_field = node_at(a)->first; node_at(a)->first = block_handle_limit(); },
+     [](Ref a, Ref) {
+         saved_field = node_at(a)->first;
+         node_at(a)->first = block_handle_limit();
+     },
      [](Ref a, Ref) { node_at(a)->first = saved_field; }},
-    {"a byte counted twice", "the byte total differs from a recount",
-     [](Ref, Ref) { ++store.total_bytes; }, [](Ref, Ref) { --store.total_bytes; }},
+    {"a byte counted twice", "the byte total differs from a recount", [](Ref, Ref) { ++store.total_bytes; },
+     [](Ref, Ref) { --store.total_bytes; }},
 };
 
 TEST_F(Checks, HeapCheckNamesEachPlantedFault) {
@@ -132,7 +141,8 @@ TEST_F(ChecksDeathTest, BrokenFreeListHeadStopsTheAllocation) {
     if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
     if (gc_stress) GTEST_SKIP() << "every allocation rebuilds the free list first";
     ASSERT_NE(free_list, NIL);
-    EXPECT_DEATH((node_at(free_list)->type = CONS, make_cons(NIL, NIL)), "check failed: r != NIL && node_type\\(r\\) == FREE");
+    EXPECT_DEATH((node_at(free_list)->type = CONS, make_cons(NIL, NIL)),
+                 "check failed: r != NIL && node_type\\(r\\) == FREE");
 }
 
 }  // namespace

@@ -82,14 +82,18 @@ TEST(ParseNumber, TokensAndTheirValues) {
         bool is_float;
         double value;
     } cases[] = {
-        {"12", true, false, 12},        {"+12", true, false, 12},      {"12.", true, false, 12},
-        {"-7", true, false, -7},        {"1.5", true, true, 1.5},      {"1.5E", true, true, 1.5},
-        {".5", true, true, 0.5},        {"-.5", true, true, -0.5},     {"1E3", true, true, 1000},
-        {"1.E3", true, true, 1000},     {"1E+3", true, true, 1000},    {"1E", true, false, 1},
-        {"1E+", true, false, 1},        {".", false, false, 0},        {"+", false, false, 0},
-        {"-", false, false, 0},         {"+.", false, false, 0},       {"E5", false, false, 0},
-        {"1+", false, false, 0},        {"1-", false, false, 0},       {"1.5.", false, false, 0},
-        {"2147483648", true, false, -2147483648.0},                    {"4294967297", true, false, 1},
+        {"12", true, false, 12},        {"+12", true, false, 12},
+        {"12.", true, false, 12},       {"-7", true, false, -7},
+        {"1.5", true, true, 1.5},       {"1.5E", true, true, 1.5},
+        {".5", true, true, 0.5},        {"-.5", true, true, -0.5},
+        {"1E3", true, true, 1000},      {"1.E3", true, true, 1000},
+        {"1E+3", true, true, 1000},     {"1E", true, false, 1},
+        {"1E+", true, false, 1},        {".", false, false, 0},
+        {"+", false, false, 0},         {"-", false, false, 0},
+        {"+.", false, false, 0},        {"E5", false, false, 0},
+        {"1+", false, false, 0},        {"1-", false, false, 0},
+        {"1.5.", false, false, 0},      {"2147483648", true, false, -2147483648.0},
+        {"4294967297", true, false, 1},
     };
     for (const Case& c : cases) {
         ParsedNumber n{};
@@ -107,8 +111,8 @@ TEST_F(Kernel, FloatsPrintInShortestGeneralForm) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{1.0, "1"}, {100000.0, "100000"}, {1000000.0, "1e+06"}, {0.0001, "0.0001"},
-                 {0.00001, "1e-05"}, {-2.5, "-2.5"}, {3.14159265, "3.14159"}};
+    } cases[] = {{1.0, "1"},         {100000.0, "100000"}, {1000000.0, "1e+06"},   {0.0001, "0.0001"},
+                 {0.00001, "1e-05"}, {-2.5, "-2.5"},       {3.14159265, "3.14159"}};
     for (const Case& c : cases) EXPECT_EQ(printed(make_flonum(c.value), true), c.text);
 }
 

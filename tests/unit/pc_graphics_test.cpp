@@ -42,8 +42,7 @@ Pixels lit_pixels() {
     for (int line = 0; line < CGA_GRAPHICS_LINES; ++line) {
         const uint8_t* row = cga_memory() + (line % 2) * 0x2000 + (line / 2) * 80;
         for (int x = 0; x < 640; ++x)
-            if (row[x / 8] & (0x80 >> (x % 8)))
-                lit.insert({x, 199 - line});
+            if (row[x / 8] & (0x80 >> (x % 8))) lit.insert({x, 199 - line});
     }
     return lit;
 }
@@ -126,8 +125,8 @@ TEST_F(PcDisplay, BresenhamLines) {
 
     select_mode(MODE_GRAPHICS_640);
     draw_line(0, 0, 2, 10);
-    EXPECT_EQ(lit_pixels(), (Pixels{{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
-                                    {2, 8}, {2, 9}}));
+    EXPECT_EQ(lit_pixels(),
+              (Pixels{{0, 0}, {0, 1}, {0, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {2, 8}, {2, 9}}));
 
     select_mode(MODE_GRAPHICS_640);
     draw_line(3, 7, 3, 4);
@@ -139,8 +138,7 @@ TEST_F(PcDisplay, LinesOffTheLeftEdgeKeepTheirShape) {
     draw_line(-10, 0, 10, 20);
     Pixels lit = lit_pixels();
     EXPECT_EQ(lit.size(), 10u);
-    for (const Pixel& p : lit)
-        EXPECT_EQ(p.second, p.first + 10);
+    for (const Pixel& p : lit) EXPECT_EQ(p.second, p.first + 10);
 }
 
 // ---- Circles --------------------------------------------------------------
@@ -168,13 +166,40 @@ Pixels circle_pixels(int cx, int cy, int r, uint16_t num, uint16_t den) {
 }
 
 TEST_F(PcDisplay, CircleVerticesFollowTheAspectRatio) {
-    Pixels tall = polygon_pixels(100, 100, {{10, 0}, {10, 1}, {10, 2}, {9, 3}, {9, 4}, {8, 5}, {7, 6},
-                                            {6, 7}, {5, 8}, {4, 8}, {3, 8}, {2, 9}, {1, 9}, {0, 9},
-                                            {-1, 9}});
+    Pixels tall = polygon_pixels(100, 100,
+                                 {{10, 0},
+                                  {10, 1},
+                                  {10, 2},
+                                  {9, 3},
+                                  {9, 4},
+                                  {8, 5},
+                                  {7, 6},
+                                  {6, 7},
+                                  {5, 8},
+                                  {4, 8},
+                                  {3, 8},
+                                  {2, 9},
+                                  {1, 9},
+                                  {0, 9},
+                                  {-1, 9}});
     EXPECT_EQ(circle_pixels(100, 100, 10, 6, 5), tall);
-    Pixels round = polygon_pixels(100, 100, {{10, 0}, {10, 1}, {10, 2}, {9, 3}, {9, 4}, {8, 5}, {8, 6},
-                                             {7, 7}, {6, 8}, {5, 9}, {4, 9}, {3, 9}, {2, 10}, {1, 10},
-                                             {0, 10}, {-1, 10}});
+    Pixels round = polygon_pixels(100, 100,
+                                  {{10, 0},
+                                   {10, 1},
+                                   {10, 2},
+                                   {9, 3},
+                                   {9, 4},
+                                   {8, 5},
+                                   {8, 6},
+                                   {7, 7},
+                                   {6, 8},
+                                   {5, 9},
+                                   {4, 9},
+                                   {3, 9},
+                                   {2, 10},
+                                   {1, 10},
+                                   {0, 10},
+                                   {-1, 10}});
     EXPECT_EQ(circle_pixels(100, 100, 10, 1, 1), round);
     EXPECT_EQ(circle_pixels(100, 100, 0, 6, 5), (Pixels{{100, 100}}));
 }
@@ -186,12 +211,10 @@ TEST_F(PcDisplay, CirclesWithBadTermsStayBoundedAndOnTheAdapter) {
     for (auto [num, den] : std::vector<Pixel>{{0, 0}, {0, 5}, {7, 0}, {65535, 1}, {1, 65535}}) {
         Pixels lit = circle_pixels(320, 100, 30, static_cast<uint16_t>(num), static_cast<uint16_t>(den));
         EXPECT_FALSE(lit.empty());
-        for (const Pixel& p : lit)
-            EXPECT_LE(std::abs(p.first - 320), 31) << num << "/" << den;
+        for (const Pixel& p : lit) EXPECT_LE(std::abs(p.first - 320), 31) << num << "/" << den;
     }
     // Near the left edge the figure does not spill across the screen.
-    for (const Pixel& p : circle_pixels(2, 100, 10, 4, 1))
-        EXPECT_LE(p.first, 12);
+    for (const Pixel& p : circle_pixels(2, 100, 10, 4, 1)) EXPECT_LE(p.first, 12);
 }
 
 // ---- Text screen ----------------------------------------------------------
@@ -272,14 +295,12 @@ TEST_F(PcDisplay, InsertAndDeleteCharKeepEachCellsAttribute) {
     expect_cursor(3, 5);
     EXPECT_EQ(cell(3, 4), row_3_original(4));
     EXPECT_EQ(cell(3, 5), BLANK_INVERSE);
-    for (int c = 6; c < SCREEN_COLUMNS; ++c)
-        EXPECT_EQ(cell(3, c), row_3_original(c - 1));
+    for (int c = 6; c < SCREEN_COLUMNS; ++c) EXPECT_EQ(cell(3, c), row_3_original(c - 1));
 
     fill_row_3();
     delete_char();
     expect_cursor(3, 5);
-    for (int c = 5; c < SCREEN_COLUMNS - 1; ++c)
-        EXPECT_EQ(cell(3, c), row_3_original(c + 1));
+    for (int c = 5; c < SCREEN_COLUMNS - 1; ++c) EXPECT_EQ(cell(3, c), row_3_original(c + 1));
     EXPECT_EQ(cell(3, 79), BLANK_INVERSE);
 
     fill_row_3();
@@ -352,11 +373,13 @@ TEST_F(PcDisplay, GraphicsModesDrawAndReadCharacters) {
     set_cursor(0, 1);
     write_console_char('A');
     for (int line = 0; line < 8; ++line)
-        EXPECT_EQ(cga_memory()[(line % 2) * 0x2000 + (line / 2) * 80 + 1], pc_font[static_cast<uint8_t>('A')][line]);
+        EXPECT_EQ(cga_memory()[(line % 2) * 0x2000 + (line / 2) * 80 + 1],
+                  pc_font[static_cast<uint8_t>('A')][line]);
     set_cursor(0, 0);
     delete_char();  // moves the A left, recognising its glyph
     for (int line = 0; line < 8; ++line)
-        EXPECT_EQ(cga_memory()[(line % 2) * 0x2000 + (line / 2) * 80], pc_font[static_cast<uint8_t>('A')][line]);
+        EXPECT_EQ(cga_memory()[(line % 2) * 0x2000 + (line / 2) * 80],
+                  pc_font[static_cast<uint8_t>('A')][line]);
     expect_cursor(0, 0);
 }
 
@@ -384,12 +407,10 @@ std::vector<uint8_t> read_png_pixels(const std::string& path, unsigned* width, u
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return {};
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
     image.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-        return {};
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
     *width = image.width;
     *height = image.height;
     return pixels;
@@ -423,7 +444,8 @@ void write_at(int row, int column, const char* text, uint8_t attribute) {
 TEST_F(PcDisplay, TextScreenImage) {
     write_at(0, 0, "QUIRN text screen", ATTRIBUTE_NORMAL);
     for (int color = 0; color < 16; ++color)
-        write_at(2 + color, 4, "colour \xDB\xB2\xB1\xB0", static_cast<uint8_t>(color | (15 - color) % 8 << 4));
+        write_at(2 + color, 4, "colour \xDB\xB2\xB1\xB0",
+                 static_cast<uint8_t>(color | (15 - color) % 8 << 4));
     write_at(20, 40, "\xC9\xCD\xCD\xBB", 0x1F);
     write_at(21, 40, "\xC8\xCD\xCD\xBC", 0x1F);
     write_at(22, 0, "inverse", ATTRIBUTE_INVERSE);
@@ -439,11 +461,9 @@ TEST_F(PcDisplay, FourColorScreenImage) {
     draw_line(0, 0, 319, 199);
     select_colors(3, 1, 1);
     draw_line(0, 199, 319, 0);
-    for (int y = 20; y < 40; ++y)
-        draw_line(20, y, 60, y);
+    for (int y = 20; y < 40; ++y) draw_line(20, y, 60, y);
     set_cursor(0, 0);
-    for (const char* p = "CGA 320"; *p; ++p)
-        write_console_char(*p);
+    for (const char* p = "CGA 320"; *p; ++p) write_console_char(*p);
     expect_screen_like("mode4.png");
 }
 
@@ -451,13 +471,11 @@ TEST_F(PcDisplay, TwoColorScreenImage) {
     select_mode(MODE_GRAPHICS_640);
     select_colors(1, 0, 14);  // in this mode the "background" is the colour of lit pixels
     draw_circle(320, 100, 90);
-    for (int i = 0; i < 640; i += 40)
-        draw_line(i, 0, 639 - i, 199);
+    for (int i = 0; i < 640; i += 40) draw_line(i, 0, 639 - i, 199);
     select_colors(0, 0, 14);
     draw_line(0, 100, 639, 100);
     set_cursor(24, 70);
-    for (const char* p = "CGA 640"; *p; ++p)
-        write_console_char(*p);
+    for (const char* p = "CGA 640"; *p; ++p) write_console_char(*p);
     expect_screen_like("mode6.png");
 }
 

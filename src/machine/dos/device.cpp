@@ -37,29 +37,24 @@ int take_pending_scan() {
 // throws the line away at that code, and the scan code goes with the line
 // rather than arriving as a typed character (the up arrow's 72 is "H").
 int read_key() {
-    if (pending_scan != NO_SCAN)
-        return take_pending_scan();
+    if (pending_scan != NO_SCAN) return take_pending_scan();
     HostKey key;
-    if (!host_wait_key(&key))
-        return END_OF_INPUT;
+    if (!host_wait_key(&key)) return END_OF_INPUT;
     return dos_code(key);
 }
 
 // A key taken by the break-key poll is dropped unless it is a break key,
 // so an extended key is dropped whole.
 int poll_key() {
-    if (pending_scan != NO_SCAN)
-        return take_pending_scan();
+    if (pending_scan != NO_SCAN) return take_pending_scan();
     HostKey key;
-    if (!host_poll_key(&key))
-        return NO_KEY;
+    if (!host_poll_key(&key)) return NO_KEY;
     return dos_code(key);
 }
 
 void write_console_char(int c) {
     c &= 0xFF;
-    if (c == UNSHOWN_CODE)
-        return;
+    if (c == UNSHOWN_CODE) return;
     if (c < 0x80 || !host_output_is_utf8()) {
         host_put(static_cast<char>(c));
         return;
@@ -71,13 +66,10 @@ void write_console_char(int c) {
 // GET-KEY sees an extended key as DOS gives it: 0, then the scan code on
 // the next call.
 int get_key_code() {
-    if (pending_scan != NO_SCAN)
-        return take_pending_scan();
+    if (pending_scan != NO_SCAN) return take_pending_scan();
     HostKey key;
-    if (!host_wait_key(&key))
-        return CTRL_Z;
-    if (key.ch == 0)
-        pending_scan = key.scan;
+    if (!host_wait_key(&key)) return CTRL_Z;
+    if (key.ch == 0) pending_scan = key.scan;
     return dos_code(key);
 }
 

@@ -42,12 +42,9 @@ constexpr char SCREEN_PNG_OPTION[] = "--screen-png=";
 const char* screen_png_file = nullptr;
 
 int translate_key(const HostKey& key) {
-    if (key.ch != 0)
-        return key.ch & 0xFF;
-    if (key.scan == 0)
-        return NO_KEY_CODE;
-    if (key.scan == NUL_KEY_SCAN)
-        return NUL_KEY_CODE;
+    if (key.ch != 0) return key.ch & 0xFF;
+    if (key.scan == 0) return NO_KEY_CODE;
+    if (key.scan == NUL_KEY_SCAN) return NUL_KEY_CODE;
     return EXTENDED_KEY_BASE + key.scan;
 }
 
@@ -59,16 +56,14 @@ int wait_for_key() {
     else
         renderer_tick();
     HostKey key;
-    if (!host_wait_key(&key))
-        return END_OF_INPUT;
+    if (!host_wait_key(&key)) return END_OF_INPUT;
     return translate_key(key);
 }
 
 void teletype(int c) { video_service(static_cast<uint16_t>(AX_TELETYPE | c), text_attribute, 0, 0); }
 
 bool save_screen_image() {
-    if (screen_png_file == nullptr || write_screen_png(screen_png_file))
-        return true;
+    if (screen_png_file == nullptr || write_screen_png(screen_png_file)) return true;
     std::fprintf(stderr, "can't write screen image: %s\n", screen_png_file);
     return false;
 }
@@ -83,8 +78,7 @@ int read_key() {
 int poll_key() {
     renderer_tick();
     HostKey key;
-    if (!host_poll_key(&key))
-        return NO_KEY;
+    if (!host_poll_key(&key)) return NO_KEY;
     return translate_key(key) & 0xFF;
 }
 
@@ -95,8 +89,7 @@ void write_console_char(int c) {
     c &= 0xFF;
     if (c >= FIRST_PRINTABLE)
         video_service(static_cast<uint16_t>(AX_WRITE_CELL | c), text_attribute, CELL_COUNT_ONE, 0);
-    if (c == NEWLINE)
-        teletype(CARRIAGE_RETURN);
+    if (c == NEWLINE) teletype(CARRIAGE_RETURN);
     teletype(c);
     renderer_console_char(c);
 }
@@ -132,8 +125,7 @@ bool device_finish() {
 
 bool device_option(const char* arg) {
     size_t n = sizeof SCREEN_PNG_OPTION - 1;
-    if (std::strncmp(arg, SCREEN_PNG_OPTION, n) != 0 || arg[n] == '\0')
-        return false;
+    if (std::strncmp(arg, SCREEN_PNG_OPTION, n) != 0 || arg[n] == '\0') return false;
     screen_png_file = arg + n;
     return true;
 }

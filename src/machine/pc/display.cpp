@@ -36,16 +36,14 @@ int graphics_width(const VideoState& state) {
 
 uint8_t graphics_pixel(const VideoState& state, int line, int x) {
     const uint8_t* row = state.adapter + (line & 1) * CGA_ODD_BANK + (line >> 1) * CGA_LINE_BYTES;
-    if (state.mode == MODE_GRAPHICS_640)
-        return row[x >> 3] >> (7 - (x & 7)) & 1;
+    if (state.mode == MODE_GRAPHICS_640) return row[x >> 3] >> (7 - (x & 7)) & 1;
     return row[x >> 2] >> (2 * (3 - (x & 3))) & 3;
 }
 
 GraphicsPalette graphics_palette(const VideoState& state) {
     uint8_t select = state.color_select;
     uint8_t chosen = select & COLOR_SELECT_COLOR;
-    if (state.mode == MODE_GRAPHICS_640)
-        return {{BLACK, chosen, BLACK, BLACK}};
+    if (state.mode == MODE_GRAPHICS_640) return {{BLACK, chosen, BLACK, BLACK}};
     const uint8_t* colors = state.mode == MODE_GRAPHICS_320_GREY ? PALETTE_GREY
                             : select & COLOR_SELECT_PALETTE_1    ? PALETTE_1
                                                                  : PALETTE_0;

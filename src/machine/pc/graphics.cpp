@@ -98,21 +98,28 @@ void connect_in_quadrants(int32_t cx, int32_t cy, Vertex from, Vertex to) {
 
 uint8_t color_of_code(int16_t code) {
     switch (code) {
-    case 1: case 'C': case 'G': case 'c': case 'g':
-        return 1;
-    case 2: case 'M': case 'R': case 'm': case 'r':
-        return 2;
-    case 3: case 'W': case 'Y': case 'w': case 'y':
-        return 3;
-    default:
-        return 0;
+        case 1:
+        case 'C':
+        case 'G':
+        case 'c':
+        case 'g': return 1;
+        case 2:
+        case 'M':
+        case 'R':
+        case 'm':
+        case 'r': return 2;
+        case 3:
+        case 'W':
+        case 'Y':
+        case 'w':
+        case 'y': return 3;
+        default: return 0;
     }
 }
 
 // Fetches count FIXNUM arguments, the low 16 bits of each, and refuses more.
 void take_fixnum_args(Ref args, int16_t* values, int count) {
-    for (int i = 0; i < count; ++i)
-        values[i] = fixnum_low16(next_arg_of_type(FIXNUM, &args));
+    for (int i = 0; i < count; ++i) values[i] = fixnum_low16(next_arg_of_type(FIXNUM, &args));
     check_no_more_args(args);
 }
 
@@ -121,48 +128,43 @@ void set_video_mode(uint8_t mode) { video_service(mode, 0, 0, 0); }
 }  // namespace
 
 void plot_pixel(int32_t x, int32_t y) {
-    if (x < 0 || x > graphics.max_x || y < 0 || y > MAX_Y)
-        return;
+    if (x < 0 || x > graphics.max_x || y < 0 || y > MAX_Y) return;
     uint8_t* memory = cga_memory() + ROW_OFFSETS[y];
     switch (graphics.plot_kind) {
-    case PlotKind::NONE:
-        break;
-    case PlotKind::FOUR_COLOR: {
-        uint8_t* byte = memory + x / FOUR_COLOR_PIXELS;
-        int p = x % FOUR_COLOR_PIXELS;
-        *byte = static_cast<uint8_t>((*byte & FOUR_COLOR_CLEAR[p]) | FOUR_COLOR_PATTERN[graphics.draw_color][p]);
-        break;
-    }
-    case PlotKind::TWO_COLOR: {
-        uint8_t* byte = memory + x / TWO_COLOR_PIXELS;
-        uint8_t mask = static_cast<uint8_t>(TWO_COLOR_LEFT_PIXEL >> (x % TWO_COLOR_PIXELS));
-        *byte = static_cast<uint8_t>(graphics.draw_color != 0 ? *byte | mask : *byte & ~mask);
-        break;
-    }
+        case PlotKind::NONE: break;
+        case PlotKind::FOUR_COLOR: {
+            uint8_t* byte = memory + x / FOUR_COLOR_PIXELS;
+            int p = x % FOUR_COLOR_PIXELS;
+            *byte = static_cast<uint8_t>((*byte & FOUR_COLOR_CLEAR[p]) |
+                                         FOUR_COLOR_PATTERN[graphics.draw_color][p]);
+            break;
+        }
+        case PlotKind::TWO_COLOR: {
+            uint8_t* byte = memory + x / TWO_COLOR_PIXELS;
+            uint8_t mask = static_cast<uint8_t>(TWO_COLOR_LEFT_PIXEL >> (x % TWO_COLOR_PIXELS));
+            *byte = static_cast<uint8_t>(graphics.draw_color != 0 ? *byte | mask : *byte & ~mask);
+            break;
+        }
     }
 }
 
 // Bresenham's line. Vertical and horizontal lines include both ends; the
 // others stop one step short of (x2, y2).
 void draw_line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    if (!line_may_show(x1, y1, x2, y2))
-        return;
+    if (!line_may_show(x1, y1, x2, y2)) return;
     if (x1 > x2) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
     if (x1 == x2) {
-        if (y1 > y2)
-            std::swap(y1, y2);
-        for (int32_t y = y1; y <= y2; ++y)
-            plot_pixel(x1, y);
+        if (y1 > y2) std::swap(y1, y2);
+        for (int32_t y = y1; y <= y2; ++y) plot_pixel(x1, y);
         return;
     }
     int32_t dx = x2 - x1;
     int32_t dy = y2 - y1;
     if (dy == 0) {
-        for (int32_t x = x1; x <= x2; ++x)
-            plot_pixel(x, y1);
+        for (int32_t x = x1; x <= x2; ++x) plot_pixel(x, y1);
         return;
     }
     int32_t step = 1;
@@ -219,8 +221,7 @@ void draw_circle(int32_t cx, int32_t cy, uint16_t r) {
         previous = {x, y};
         y++;
         int64_t t = y * k.ratio / x;
-        if (t >= k.ratio || big_x - t < CIRCLE_HALF)
-            break;
+        if (t >= k.ratio || big_x - t < CIRCLE_HALF) break;
         big_x -= t;
     }
     int64_t big_y = y * CIRCLE_SCALE;
@@ -229,8 +230,7 @@ void draw_circle(int32_t cx, int32_t cy, uint16_t r) {
         y = static_cast<int32_t>((big_y + CIRCLE_HALF) / CIRCLE_SCALE);
         connect_in_quadrants(cx, cy, previous, {x, y});
         previous = {x, y};
-        if (x < 0)
-            break;
+        if (x < 0) break;
         x--;
         big_y += x * k.inverse / y;
     }
@@ -246,22 +246,26 @@ void select_colors(int16_t color, int16_t palette, int16_t background) {
 // their pixel writer, width and aspect ratio.
 void select_mode(int16_t m) {
     switch (m) {
-    case MODE_TEXT_80: case 'L': case 'l':
-        set_video_mode(MODE_TEXT_80);
-        break;
-    case MODE_GRAPHICS_320: case 'M': case 'm':
-        set_video_mode(MODE_GRAPHICS_320);
-        graphics = {PlotKind::FOUR_COLOR, MAX_X_320, ASPECT_320_NUM, ASPECT_320_DEN, graphics.draw_color};
-        break;
-    case MODE_GRAPHICS_640: case 'H': case 'h':
-        set_video_mode(MODE_GRAPHICS_640);
-        graphics = {PlotKind::TWO_COLOR, MAX_X_640, ASPECT_640_NUM, ASPECT_640_DEN, graphics.draw_color};
-        break;
-    case MODE_TEXT_40_GREY: case MODE_TEXT_40: case MODE_TEXT_80_GREY: case MODE_GRAPHICS_320_GREY:
-        set_video_mode(static_cast<uint8_t>(m));
-        break;
-    default:
-        break;
+        case MODE_TEXT_80:
+        case 'L':
+        case 'l': set_video_mode(MODE_TEXT_80); break;
+        case MODE_GRAPHICS_320:
+        case 'M':
+        case 'm':
+            set_video_mode(MODE_GRAPHICS_320);
+            graphics = {PlotKind::FOUR_COLOR, MAX_X_320, ASPECT_320_NUM, ASPECT_320_DEN, graphics.draw_color};
+            break;
+        case MODE_GRAPHICS_640:
+        case 'H':
+        case 'h':
+            set_video_mode(MODE_GRAPHICS_640);
+            graphics = {PlotKind::TWO_COLOR, MAX_X_640, ASPECT_640_NUM, ASPECT_640_DEN, graphics.draw_color};
+            break;
+        case MODE_TEXT_40_GREY:
+        case MODE_TEXT_40:
+        case MODE_TEXT_80_GREY:
+        case MODE_GRAPHICS_320_GREY: set_video_mode(static_cast<uint8_t>(m)); break;
+        default: break;
     }
 }
 

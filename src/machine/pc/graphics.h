@@ -15,7 +15,7 @@ struct GraphicsState {
     uint16_t max_x;       // largest x that is drawn
     uint16_t aspect_num;  // the circle's aspect ratio, num/den
     uint16_t aspect_den;
-    uint8_t draw_color;   // 0-3
+    uint8_t draw_color;  // 0-3
 };
 
 constexpr GraphicsState GRAPHICS_INITIAL = {PlotKind::NONE, 319, 6, 5, 1};

@@ -27,8 +27,7 @@ void text_line(const VideoState& state, int line, uint8_t* out) {
 void graphics_line(const VideoState& state, int line, uint8_t* out) {
     GraphicsPalette palette = graphics_palette(state);
     int scale = PICTURE_WIDTH / graphics_width(state);
-    for (int x = 0; x < PICTURE_WIDTH; ++x)
-        out[x] = palette.color[graphics_pixel(state, line, x / scale)];
+    for (int x = 0; x < PICTURE_WIDTH; ++x) out[x] = palette.color[graphics_pixel(state, line, x / scale)];
 }
 
 }  // namespace

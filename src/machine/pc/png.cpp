@@ -16,16 +16,14 @@ constexpr int PNG_BIT_DEPTH = 8;
 
 void set_cga_palette(png_structp png, png_infop info) {
     png_color colors[CGA_COLOR_COUNT];
-    for (int i = 0; i < CGA_COLOR_COUNT; ++i)
-        colors[i] = {CGA_COLORS[i].r, CGA_COLORS[i].g, CGA_COLORS[i].b};
+    for (int i = 0; i < CGA_COLOR_COUNT; ++i) colors[i] = {CGA_COLORS[i].r, CGA_COLORS[i].g, CGA_COLORS[i].b};
     png_set_PLTE(png, info, colors, CGA_COLOR_COUNT);
 }
 
 // libpng reports a failure by jumping back to the setjmp in write_image.
 bool write_image(FILE* file, const VideoState& state) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr)
-        return false;
+    if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
     if (info == nullptr || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
@@ -39,8 +37,7 @@ bool write_image(FILE* file, const VideoState& state) {
     static png_byte row[PICTURE_WIDTH];
     for (int line = 0; line < CGA_GRAPHICS_LINES; ++line) {
         compose_picture_line(state, line, row);
-        for (int i = 0; i < PICTURE_LINE_REPEAT; ++i)
-            png_write_row(png, row);
+        for (int i = 0; i < PICTURE_LINE_REPEAT; ++i) png_write_row(png, row);
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -51,8 +48,7 @@ bool write_image(FILE* file, const VideoState& state) {
 
 bool write_screen_png(const char* path) {
     FILE* file = std::fopen(path, "wb");
-    if (file == nullptr)
-        return false;
+    if (file == nullptr) return false;
     bool written = write_image(file, video_state());
     return std::fclose(file) == 0 && written;
 }

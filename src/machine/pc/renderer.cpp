@@ -89,8 +89,7 @@ void put_utf8(uint16_t u) {
 }
 
 void move_to(int row, int column) {
-    if (row == at_row && column == at_column)
-        return;
+    if (row == at_row && column == at_column) return;
     char text[32];
     std::snprintf(text, sizeof text, "\x1b[%d;%dH", row + 1, column + 1);
     put_string(text);
@@ -111,8 +110,7 @@ int append_color(char* out, size_t room, int color, int base) {
 
 void set_colors(int foreground, int background, bool blink) {
     int colors = foreground | background << 4 | (blink ? 1 << 8 : 0);
-    if (colors == current_colors)
-        return;
+    if (colors == current_colors) return;
     current_colors = colors;
     char text[64] = "\x1b[0";
     size_t n = std::strlen(text);
@@ -123,8 +121,7 @@ void set_colors(int foreground, int background, bool blink) {
 }
 
 void draw_cell(int row, int column, CellKey key, uint16_t glyph, int foreground, int background, bool blink) {
-    if (shown[row][column] == key)
-        return;
+    if (shown[row][column] == key) return;
     shown[row][column] = key;
     move_to(row, column);
     set_colors(foreground, background, blink);
@@ -137,8 +134,7 @@ void draw_cell(int row, int column, CellKey key, uint16_t glyph, int foreground,
 // The first of the screen's `total` rows (or columns) to show when the
 // terminal has room for `visible`: the cursor's stays in view.
 int view_start(int cursor, int visible, int total) {
-    if (visible >= total || cursor >= total || cursor < visible)
-        return 0;
+    if (visible >= total || cursor >= total || cursor < visible) return 0;
     return cursor - visible + 1;
 }
 
@@ -172,8 +168,7 @@ void draw_text(const VideoState& state, int rows, int columns) {
 uint8_t block_value(const VideoState& state, int line_from, int line_to, int x_from, int x_to) {
     int count[4] = {0, 0, 0, 0};
     for (int line = line_from; line < line_to; ++line)
-        for (int x = x_from; x < x_to; ++x)
-            count[graphics_pixel(state, line, x)]++;
+        for (int x = x_from; x < x_to; ++x) count[graphics_pixel(state, line, x)]++;
     uint8_t best = 0;
     int best_count = 0;
     for (uint8_t v = 1; v < 4; ++v) {
@@ -255,8 +250,7 @@ void draw_graphics_as_sixels(const VideoState& state, const TerminalSize& size) 
         height = room;
         width = height * MONITOR_WIDTH / MONITOR_HEIGHT;
     }
-    if (width <= 0 || height <= 0)
-        return;
+    if (width <= 0 || height <= 0) return;
     move_to(0, 0);
     write_sixel_screen(state, width, height);
     at_row = at_column = -1;
@@ -267,8 +261,7 @@ void draw_graphics_as_sixels(const VideoState& state, const TerminalSize& size) 
 
 void forget_shown() {
     for (auto& row : shown)
-        for (CellKey& cell : row)
-            cell = UNKNOWN_CELL;
+        for (CellKey& cell : row) cell = UNKNOWN_CELL;
     put_string(CLEAR_SCREEN);
     at_row = at_column = -1;
     current_colors = NO_COLORS;
@@ -315,8 +308,7 @@ void give_host_screen() {
 void renderer_start() {
     host_shown = host_shows_screen();
     active = host_output_is_tty();
-    if (!active)
-        return;
+    if (!active) return;
     const char* colorterm = std::getenv("COLORTERM");
     truecolor = colorterm != nullptr &&
                 (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
@@ -325,10 +317,8 @@ void renderer_start() {
 }
 
 void renderer_finish() {
-    if (host_shown)
-        give_host_screen();
-    if (!active)
-        return;
+    if (host_shown) give_host_screen();
+    if (!active) return;
     renderer_refresh();
     active = false;
     renderer_leave_screen();
@@ -337,18 +327,15 @@ void renderer_finish() {
 void renderer_console_char(int c) {
     if (!active) {
         host_put(static_cast<char>(c));
-        if (host_shown)
-            renderer_tick();
+        if (host_shown) renderer_tick();
         return;
     }
-    if (c == BELL)
-        host_put(static_cast<char>(BELL));
+    if (c == BELL) host_put(static_cast<char>(BELL));
     renderer_tick();
 }
 
 void renderer_refresh() {
-    if (!active && !host_shown)
-        return;
+    if (!active && !host_shown) return;
     last_refresh_ns = now_ns();
     if (host_shown)
         give_host_screen();
@@ -362,14 +349,12 @@ void renderer_tick() {
 }
 
 void renderer_leave_screen() {
-    if (!on_alternate_screen)
-        return;
+    if (!on_alternate_screen) return;
     ssize_t ignored = write(OUTPUT_FD, LEAVE_SCREEN, sizeof LEAVE_SCREEN - 1);
     (void)ignored;
     on_alternate_screen = 0;
 }
 
 void renderer_return_screen() {
-    if (active)
-        redraw_wanted = 1;
+    if (active) redraw_wanted = 1;
 }

@@ -48,8 +48,8 @@ void write_cell(int row, int column, uint16_t cell) {
 // start of its row.
 void scroll_from_cursor_row(uint16_t service) {
     CursorPosition at = get_cursor();
-    video_service(service, static_cast<uint16_t>(text_attribute << 8),
-                  static_cast<uint16_t>(at.row << 8), DX_SCREEN_BOTTOM_RIGHT);
+    video_service(service, static_cast<uint16_t>(text_attribute << 8), static_cast<uint16_t>(at.row << 8),
+                  DX_SCREEN_BOTTOM_RIGHT);
     set_cursor(static_cast<int16_t>(at.row), 0);
 }
 
@@ -58,14 +58,10 @@ void scroll_from_cursor_row(uint16_t service) {
 // Rows and columns past the screen stop at its last row and column; negative
 // ones are taken as 0, so the cursor never leaves the visible screen.
 void set_cursor(int16_t row, int16_t column) {
-    if (column >= SCREEN_COLUMNS)
-        column = LAST_COLUMN;
-    if (row >= SCREEN_ROWS)
-        row = SCREEN_ROWS - 1;
-    if (column < 0)
-        column = 0;
-    if (row < 0)
-        row = 0;
+    if (column >= SCREEN_COLUMNS) column = LAST_COLUMN;
+    if (row >= SCREEN_ROWS) row = SCREEN_ROWS - 1;
+    if (column < 0) column = 0;
+    if (row < 0) row = 0;
     video_service(AX_SET_CURSOR, 0, 0, static_cast<uint16_t>(row << 8 | column));
 }
 
@@ -93,16 +89,14 @@ void delete_line() { scroll_from_cursor_row(AX_SCROLL_UP_ONE); }
 
 void insert_char() {
     CursorPosition at = get_cursor();
-    for (int c = LAST_COLUMN; c > at.column; --c)
-        write_cell(at.row, c, read_cell(at.row, c - 1));
+    for (int c = LAST_COLUMN; c > at.column; --c) write_cell(at.row, c, read_cell(at.row, c - 1));
     set_cursor(static_cast<int16_t>(at.row), static_cast<int16_t>(at.column));
     write_blanks(1);
 }
 
 void delete_char() {
     CursorPosition at = get_cursor();
-    for (int c = at.column; c < LAST_COLUMN; ++c)
-        write_cell(at.row, c, read_cell(at.row, c + 1));
+    for (int c = at.column; c < LAST_COLUMN; ++c) write_cell(at.row, c, read_cell(at.row, c + 1));
     set_cursor(static_cast<int16_t>(at.row), LAST_COLUMN);
     write_blanks(1);
     set_cursor(static_cast<int16_t>(at.row), static_cast<int16_t>(at.column));

@@ -23,7 +23,7 @@ constexpr uint16_t BDA_PAGE_START = 0x4E;    // word
 constexpr uint16_t BDA_CURSOR = 0x50;        // a word per page: column, then row
 constexpr uint16_t BDA_CURSOR_SHAPE = 0x60;  // word: end line, then start line
 constexpr uint16_t BDA_ACTIVE_PAGE = 0x62;
-constexpr uint16_t BDA_CRT_PORT = 0x63;      // word
+constexpr uint16_t BDA_CRT_PORT = 0x63;  // word
 constexpr uint16_t BDA_MODE_SELECT = 0x65;
 constexpr uint16_t BDA_COLOR_SELECT = 0x66;
 
@@ -63,7 +63,7 @@ constexpr uint16_t TEXT_OFFSET_MASK = CGA_MEMORY_SIZE - 2;  // keeps a cell's tw
 struct ModeInfo {
     int columns;
     bool graphics;
-    uint8_t mode_select;   // the adapter's mode-select register
+    uint8_t mode_select;  // the adapter's mode-select register
     uint16_t page_size;
     uint8_t color_select;  // colour-select register after the mode set
 };
@@ -131,8 +131,7 @@ uint8_t* scan_line(int line) {
 uint16_t spread_glyph_line(uint8_t bits, uint8_t color) {
     uint16_t pixels = 0;
     for (int i = 0; i < 8; ++i)
-        if (bits & (0x80 >> i))
-            pixels |= static_cast<uint16_t>((color & FOUR_COLOR_MASK) << (14 - 2 * i));
+        if (bits & (0x80 >> i)) pixels |= static_cast<uint16_t>((color & FOUR_COLOR_MASK) << (14 - 2 * i));
     return pixels;
 }
 
@@ -141,8 +140,7 @@ void store_glyph_byte(uint8_t* p, uint8_t value, bool xor_in) { *p = xor_in ? *p
 // Draws a character into a cell; cells off the screen are skipped. In the
 // 640-pixel mode the glyph is written as it is, whatever the colour.
 void draw_glyph(const ModeInfo& m, int row, int column, uint8_t ch, uint8_t color) {
-    if (row >= SCREEN_ROWS || column >= m.columns)
-        return;
+    if (row >= SCREEN_ROWS || column >= m.columns) return;
     bool xor_in = color & COLOR_XOR;
     for (int line = 0; line < GLYPH_LINES; ++line) {
         uint8_t bits = pc_font[ch][line];
@@ -160,26 +158,21 @@ void draw_glyph(const ModeInfo& m, int row, int column, uint8_t ch, uint8_t colo
 // The lit pixels of one line of a cell, one bit each, leftmost high.
 uint8_t cell_line_bits(const ModeInfo& m, int row, int column, int line) {
     const uint8_t* p = scan_line(row * GLYPH_LINES + line) + column * cell_bytes(m);
-    if (cell_bytes(m) == 1)
-        return *p;
+    if (cell_bytes(m) == 1) return *p;
     uint16_t pixels = static_cast<uint16_t>(p[0] << 8 | p[1]);
     uint8_t bits = 0;
     for (int i = 0; i < 8; ++i)
-        if (pixels & (FOUR_COLOR_MASK << (14 - 2 * i)))
-            bits |= static_cast<uint8_t>(0x80 >> i);
+        if (pixels & (FOUR_COLOR_MASK << (14 - 2 * i))) bits |= static_cast<uint8_t>(0x80 >> i);
     return bits;
 }
 
 // The character whose glyph a cell shows, or 0 when it matches none.
 uint8_t recognise_glyph(const ModeInfo& m, int row, int column) {
-    if (row >= SCREEN_ROWS || column >= m.columns)
-        return 0;
+    if (row >= SCREEN_ROWS || column >= m.columns) return 0;
     uint8_t lines[GLYPH_LINES];
-    for (int line = 0; line < GLYPH_LINES; ++line)
-        lines[line] = cell_line_bits(m, row, column, line);
+    for (int line = 0; line < GLYPH_LINES; ++line) lines[line] = cell_line_bits(m, row, column, line);
     for (int code = 0; code < 256; ++code)
-        if (std::memcmp(pc_font[code], lines, GLYPH_LINES) == 0)
-            return static_cast<uint8_t>(code);
+        if (std::memcmp(pc_font[code], lines, GLYPH_LINES) == 0) return static_cast<uint8_t>(code);
     return 0;
 }
 
@@ -222,24 +215,20 @@ void scroll_window(bool up, int lines, uint8_t fill, int top, int left, int bott
     const ModeInfo& m = mode_info();
     bottom = std::min(bottom, SCREEN_ROWS - 1);
     right = std::min(right, m.columns - 1);
-    if (top > bottom || left > right)
-        return;
+    if (top > bottom || left > right) return;
     int height = bottom - top + 1;
-    if (lines == 0 || lines > height)
-        lines = height;
+    if (lines == 0 || lines > height) lines = height;
     for (int i = 0; i < height - lines; ++i) {
         int to = up ? top + i : bottom - i;
         copy_row(m, to, up ? to + lines : to - lines, left, right);
     }
-    for (int i = 0; i < lines; ++i)
-        blank_row(m, up ? bottom - i : top + i, left, right, fill);
+    for (int i = 0; i < lines; ++i) blank_row(m, up ? bottom - i : top + i, left, right, fill);
 }
 
 // ---- The services ---------------------------------------------------------
 
 void set_mode(uint8_t mode) {
-    if (mode >= MODE_COUNT)
-        return;
+    if (mode >= MODE_COUNT) return;
     const ModeInfo& m = MODE_TABLE[mode];
     *bios_data(BDA_MODE) = mode;
     put_word(bios_data(BDA_COLUMNS), static_cast<uint16_t>(m.columns));
@@ -267,8 +256,7 @@ void set_mode(uint8_t mode) {
 uint16_t read_cell() {
     const ModeInfo& m = mode_info();
     Cursor c = cursor();
-    if (m.graphics)
-        return recognise_glyph(m, c.row, c.column);
+    if (m.graphics) return recognise_glyph(m, c.row, c.column);
     const uint8_t* cell = text_cell(c.row, c.column, m.columns);
     return static_cast<uint16_t>(cell[1] << 8 | cell[0]);
 }
@@ -309,28 +297,22 @@ void teletype(uint8_t ch, uint8_t color) {
     const ModeInfo& m = mode_info();
     Cursor c = cursor();
     switch (ch) {
-    case BELL:
-        return;
-    case BACKSPACE:
-        if (c.column > 0)
-            c.column--;
-        break;
-    case CARRIAGE_RETURN:
-        c.column = 0;
-        break;
-    case LINE_FEED:
-        c.row++;
-        break;
-    default:
-        if (m.graphics)
-            draw_glyph(m, c.row, c.column, ch, color);
-        else
-            *text_cell(c.row, c.column, m.columns) = ch;
-        if (++c.column >= m.columns) {
-            c.column = 0;
-            c.row++;
-        }
-        break;
+        case BELL: return;
+        case BACKSPACE:
+            if (c.column > 0) c.column--;
+            break;
+        case CARRIAGE_RETURN: c.column = 0; break;
+        case LINE_FEED: c.row++; break;
+        default:
+            if (m.graphics)
+                draw_glyph(m, c.row, c.column, ch, color);
+            else
+                *text_cell(c.row, c.column, m.columns) = ch;
+            if (++c.column >= m.columns) {
+                c.column = 0;
+                c.row++;
+            }
+            break;
     }
     if (c.row >= SCREEN_ROWS) {
         c.row = SCREEN_ROWS - 1;
@@ -347,38 +329,24 @@ uint8_t low_byte(uint16_t r) { return static_cast<uint8_t>(r); }
 
 void video_interrupt(VideoRegisters* regs) {
     switch (high_byte(regs->ax)) {
-    case SERVICE_SET_MODE:
-        set_mode(low_byte(regs->ax));
-        break;
-    case SERVICE_SET_CURSOR:
-        move_cursor(high_byte(regs->dx), low_byte(regs->dx));
-        break;
-    case SERVICE_READ_CURSOR: {
-        Cursor c = cursor();
-        regs->dx = static_cast<uint16_t>(c.row << 8 | c.column);
-        regs->cx = get_word(bios_data(BDA_CURSOR_SHAPE));
-        break;
-    }
-    case SERVICE_SCROLL_UP:
-    case SERVICE_SCROLL_DOWN:
-        scroll_window(high_byte(regs->ax) == SERVICE_SCROLL_UP, low_byte(regs->ax),
-                      high_byte(regs->bx), high_byte(regs->cx), low_byte(regs->cx),
-                      high_byte(regs->dx), low_byte(regs->dx));
-        break;
-    case SERVICE_READ_CELL:
-        regs->ax = read_cell();
-        break;
-    case SERVICE_WRITE_CELL:
-        write_cells(low_byte(regs->ax), low_byte(regs->bx), regs->cx);
-        break;
-    case SERVICE_PALETTE:
-        set_palette(high_byte(regs->bx), low_byte(regs->bx));
-        break;
-    case SERVICE_TELETYPE:
-        teletype(low_byte(regs->ax), low_byte(regs->bx));
-        break;
-    default:
-        break;
+        case SERVICE_SET_MODE: set_mode(low_byte(regs->ax)); break;
+        case SERVICE_SET_CURSOR: move_cursor(high_byte(regs->dx), low_byte(regs->dx)); break;
+        case SERVICE_READ_CURSOR: {
+            Cursor c = cursor();
+            regs->dx = static_cast<uint16_t>(c.row << 8 | c.column);
+            regs->cx = get_word(bios_data(BDA_CURSOR_SHAPE));
+            break;
+        }
+        case SERVICE_SCROLL_UP:
+        case SERVICE_SCROLL_DOWN:
+            scroll_window(high_byte(regs->ax) == SERVICE_SCROLL_UP, low_byte(regs->ax), high_byte(regs->bx),
+                          high_byte(regs->cx), low_byte(regs->cx), high_byte(regs->dx), low_byte(regs->dx));
+            break;
+        case SERVICE_READ_CELL: regs->ax = read_cell(); break;
+        case SERVICE_WRITE_CELL: write_cells(low_byte(regs->ax), low_byte(regs->bx), regs->cx); break;
+        case SERVICE_PALETTE: set_palette(high_byte(regs->bx), low_byte(regs->bx)); break;
+        case SERVICE_TELETYPE: teletype(low_byte(regs->ax), low_byte(regs->bx)); break;
+        default: break;
     }
 }
 
@@ -391,5 +359,6 @@ uint16_t video_service(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
 VideoState video_state() {
     const ModeInfo& m = mode_info();
     Cursor c = cursor();
-    return {current_mode(), m.graphics, m.columns, c.row, c.column, *bios_data(BDA_COLOR_SELECT), cga_memory()};
+    return {current_mode(), m.graphics, m.columns, c.row, c.column, *bios_data(BDA_COLOR_SELECT),
+            cga_memory()};
 }

@@ -54,12 +54,12 @@ uint16_t video_service(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx);
 
 // What the emulated display is showing, as the BIOS data area says.
 struct VideoState {
-    uint8_t mode;          // 0-6; a poked value outside that acts as mode 3
+    uint8_t mode;  // 0-6; a poked value outside that acts as mode 3
     bool graphics;
-    int columns;           // text columns: 40 or 80
-    int cursor_row;        // page 0's cursor, 0-255 each
+    int columns;     // text columns: 40 or 80
+    int cursor_row;  // page 0's cursor, 0-255 each
     int cursor_column;
-    uint8_t color_select;  // the colour-select register
+    uint8_t color_select;    // the colour-select register
     const uint8_t* adapter;  // the adapter memory shown: cga_memory(), or a copy of it
 };
 VideoState video_state();
