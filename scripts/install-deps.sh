@@ -5,7 +5,7 @@
 # (emscripten, and the npm packages the site vendors, from
 # web/package-lock.json). Does nothing when everything is present.
 set -e
-packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data mandoc"
+packages="cmake ninja-build g++ libgtest-dev python3 python3-pexpect libpng-dev console-data mandoc clang-format-14"
 # The terminal tests drive quirn through the clients Linux users put in
 # front of a REPL, Emacs's inferior Lisp and rlwrap, and show quirnpc's
 # graphics in an xterm that draws sixels, on a virtual X server.
