@@ -131,20 +131,25 @@ Ref make_stream(FileStream* stream);
 Ref make_array(int n);
 Ref make_object(Ref cls, int n);
 
+// Appends a fresh cell holding value to the list at *head whose last cell
+// is tail (NIL: the list is empty) and answers the new last cell. The owner
+// protects *head; the tail is always one of its cells.
+inline Ref append_cell(Ref* head, Ref tail, Ref value) {
+    Ref cell = make_cons(value, NIL);
+    if (tail == NIL)
+        *head = cell;
+    else
+        set_cdr(tail, cell);
+    return cell;
+}
+
 // A list built front to back by appending fresh cells at its tail. The
-// owner protects `head` (PROTECT_LIST); the tail is always one of its cells.
+// owner protects `head` (PROTECT_LIST).
 struct ListBuilder {
     Ref head;
     Ref tail;
 
-    void add(Ref value) {
-        Ref cell = make_cons(value, NIL);
-        if (tail == NIL)
-            head = cell;
-        else
-            set_cdr(tail, cell);
-        tail = cell;
-    }
+    void add(Ref value) { tail = append_cell(&head, tail, value); }
 };
 
 // ---- EvalStack ------------------------------------------------------------

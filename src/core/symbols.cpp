@@ -118,15 +118,20 @@ void rem_prop(Ref sym, Ref indicator) {
 
 static inline bool is_object_frame(Ref frame) { return is_cons(frame) && is_object(car(frame)); }
 
-// The binding cell of sym in an ordinary frame, or NIL. Most pairs a walk
+// Finds the binding pair of sym in an ordinary frame. Most pairs a walk
 // meets bind another symbol, so the symbol is compared first; only a match
 // is checked for being a CONS (every node has a first field to compare).
-static inline Ref find_binding(Ref frame, Ref sym) {
+// The answer is a flag rather than a pair or NIL so that no caller tests
+// again what the match already showed.
+static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found) {
     for (; is_cons(frame); frame = cdr(frame)) {
         Ref pair = car(frame);
-        if (car(pair) == sym && is_cons(pair)) return pair;
+        if (car(pair) == sym && is_cons(pair)) {
+            *pair_found = pair;
+            return true;
+        }
     }
-    return NIL;
+    return false;
 }
 
 // Looking a variable up is the evaluator's commonest step, so the walk over
@@ -144,8 +149,8 @@ static inline Ref lookup_from(Ref e, Ref sym) {
     for (; is_cons(e); e = cdr(e)) {
         Ref frame = car(e);
         if (is_object_frame(frame)) return lookup_past_object_frame(e, sym);
-        Ref pair = find_binding(frame, sym);
-        if (pair != NIL) return cdr(pair);
+        Ref pair;
+        if (find_binding(frame, sym, &pair)) return cdr(pair);
     }
     return symbol_value(sym);
 }
@@ -169,16 +174,14 @@ void set_value(Ref sym, Ref value) {
             if (assign_instance_var(frame, sym, value)) return;
             continue;
         }
-        Ref pair = find_binding(frame, sym);
-        if (pair != NIL) {
+        Ref pair;
+        if (find_binding(frame, sym, &pair)) {
             set_cdr(pair, value);
             return;
         }
     }
     set_symbol_value(sym, value);
 }
-
-Ref push_frame(Ref env) { return make_cons(NIL, env); }
 
 void bind_var(Ref sym, Ref value, Ref env) {
     Ref** saved = evstack_save();

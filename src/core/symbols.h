@@ -30,7 +30,8 @@ void rem_prop(Ref sym, Ref indicator);
 
 Ref get_value(Ref sym);
 void set_value(Ref sym, Ref value);
-Ref push_frame(Ref env);
+// A new empty frame in front of env.
+inline Ref push_frame(Ref env) { return make_cons(NIL, env); }
 void bind_var(Ref sym, Ref value, Ref env);
 
 // Binds sym to value in the first frame of env, which the caller keeps

@@ -55,20 +55,22 @@ Ref evaluate(Ref form) {
 
 Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 
-// Appends the value of each form to values, whose head the caller keeps
-// protected.
-static inline void evaluate_args_into(ListBuilder* values, Ref forms) {
-    for (; is_cons(forms); forms = cdr(forms)) values->add(evaluate(car(forms)));
+// Makes the list of the values of forms at *head, which the caller keeps
+// protected and which starts empty. The tail is a local whose address is
+// never taken, so it stays in a register across the evaluations.
+static inline void evaluate_args_into(Ref* head, Ref forms) {
+    Ref tail = NIL;
+    for (; is_cons(forms); forms = cdr(forms)) tail = append_cell(head, tail, evaluate(car(forms)));
 }
 
 Ref evaluate_args(Ref forms) {
     Ref** saved = evstack_save();
-    ListBuilder values;
-    PROTECT_LIST(values);
+    Ref values;
+    PROTECT1(values);
     evaluate_args_into(&values, forms);
     QUIRN_ASSERT(evstack_top == saved - 1);
     evstack_restore(saved);
-    return values.head;
+    return values;
 }
 
 Ref evaluate_body(Ref body) {
@@ -104,17 +106,16 @@ Ref evaluate_form(Ref form) {
     if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
     Ref** saved = evstack_save();
     evstack_check(2);
-    Ref fun = NIL;     // protected: the function value
-    ListBuilder args;  // protected: the argument list, built in place
-    args.head = args.tail = NIL;
+    Ref fun = NIL;   // protected: the function value
+    Ref args = NIL;  // protected: the argument list, built in place
     evstack_push(&fun);
-    evstack_push(&args.head);
+    evstack_push(&args);
     fun = evaluate(car(form));
     Ref result;
     switch (node_type(fun)) {
         case SUBR:
             evaluate_args_into(&args, cdr(form));
-            result = call_builtin(fun, args.head);
+            result = call_builtin(fun, args);
             break;
         case FSUBR: result = call_builtin(fun, cdr(form)); break;
         case CONS: {
@@ -122,10 +123,10 @@ Ref evaluate_form(Ref form) {
             split_function(fun, &lambda, &env);
             if (car(lambda) == s_lambda) {
                 evaluate_args_into(&args, cdr(form));
-                result = apply_closure(lambda, args.head, env);
+                result = apply_closure(lambda, args, env);
             } else if (car(lambda) == s_macro) {
-                args.head = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
-                result = evaluate(args.head);
+                args = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
+                result = evaluate(args);
             } else {
                 fail_at_form("bad function type");
             }
