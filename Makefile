@@ -68,6 +68,8 @@ fuzz-smoke:
 
 bench: all
 	cmake --build $(BUILD) --target quirn_floor_rates -j $(JOBS)
+	cmake -S . -B build-count -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRN_COUNT_EVALUATIONS=ON >/dev/null
+	cmake --build build-count --target quirn -j $(JOBS)
 	bench/run.sh
 
 # The web site that make web assembles in $(WEB_BUILD)/site (the modules
@@ -109,4 +111,4 @@ uninstall:
 	scripts/uninstall.sh "$(INSTALLED)"
 
 clean:
-	rm -rf build build-asan build-gc-stress build-fuzz $(WEB_BUILD)
+	rm -rf build build-asan build-gc-stress build-fuzz build-count $(WEB_BUILD)

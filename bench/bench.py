@@ -18,7 +18,14 @@ the dialect forces on the node store from its collector's own lines (with
 freed. quirn_floor_rates (bench/floor_rates.cpp) measures this machine's
 best-case cost of each on quirn's node layout; the work times the rates is
 the program's floor, the time no implementation of the same semantics on
-this layout can beat, and the table shows quirn's time over it.
+this layout can beat, and the table shows quirn's time over it. Where the
+counting build is there (build-count/quirn, made by make bench with
+QUIRN_COUNT_EVALUATIONS), the counting run uses it and also takes the
+evaluations, forms and closure applications the program made; with the
+rate program's cost of the evaluator's own forced steps for each, they
+give the evaluation floor: the node-store floor plus the polling, hook
+tests, trace records, protected slots and Environment switches that the
+dialect asks of every evaluation, form and application.
 
 Where the web build is there (make web), the same programs also run in its
 quirn under node (build-web/bin/quirn), in a column of their own with the
@@ -76,6 +83,8 @@ STARTUP = "startup"
 # The web build's quirn, run by node: a column beside quirn's, not a peer.
 WEB = "quirn-web"
 DEFAULT_WEB = os.path.join(ROOT_DIR, "build-web", "bin", "quirn")
+# quirn built with QUIRN_COUNT_EVALUATIONS, for the counting run.
+DEFAULT_COUNTING = os.path.join(ROOT_DIR, "build-count", "quirn")
 # The same in a Chromium worker: a column of its own too.
 BROWSER = "quirn-chromium"
 DEFAULT_SITE = os.path.join(ROOT_DIR, "build-web", "site")
@@ -147,6 +156,11 @@ def parse_options():
                         help="the web build's site, for the Chromium column"
                              " (default build-web/site where it exists and"
                              " Chromium is installed); 'none' to leave it out")
+    parser.add_argument("--counting",
+                        help="quirn built to count its evaluations, for the"
+                             " counting run (default build-count/quirn where"
+                             " it exists); 'none' for the plain quirn and no"
+                             " evaluation floor")
     parser.add_argument("--rates",
                         help="the node-store rate program (default"
                              " quirn_floor_rates next to quirn)")
@@ -174,6 +188,11 @@ def parse_options():
     if options.site is None:
         options.site = DEFAULT_SITE if in_browser.available(DEFAULT_SITE) else "none"
     options.site = None if options.site == "none" else os.path.abspath(options.site)
+    if options.counting is None:
+        options.counting = (DEFAULT_COUNTING if os.access(DEFAULT_COUNTING, os.X_OK)
+                            else "none")
+    options.counting = (None if options.counting == "none"
+                        else os.path.abspath(options.counting))
     options.rates = os.path.abspath(options.rates or os.path.join(
         os.path.dirname(options.quirn), "quirn_floor_rates"))
     options.program_list = pick(options.programs,
@@ -309,6 +328,11 @@ def timed_runs(command, options, label, json_dir):
 
 GC_LINE = re.compile(r"^\[ gc: total (\d+), (\d+) free \]$", re.M)
 MEM_NODES = re.compile(r"^Nodes: +(\d+)$", re.M)
+# The counting build's report at exit, on standard error.
+STEP_LINE = re.compile(r"^(evaluations|forms|applications) (\d+)$", re.M)
+# Each counted step with the rate that costs it.
+STEP_RATES = (("evaluations", "evaluation_ns"), ("forms", "form_ns"),
+              ("applications", "application_ns"))
 MEM_FREE = re.compile(r"^Free nodes: +(\d+)$", re.M)
 
 
@@ -318,6 +342,8 @@ class Work:
     def __init__(self):
         self.allocations = self.collections = 0
         self.marked = self.swept = self.freed = 0
+        # The evaluator's steps, from the counting build (None without it).
+        self.steps = None
 
 
 def forced_work(program, options):
@@ -325,14 +351,16 @@ def forced_work(program, options):
     each collection reports the store's size and the nodes it left free.
     Every collection in these programs happens because the free list ran
     out, so the nodes allocated since the one before are the free nodes it
-    left plus any segment added after it. None when the run fails."""
+    left plus any segment added after it. With the counting build it also
+    gives the evaluator's steps. None when the run fails."""
     script = ("(mem)\n(setq *gc-flag* t)\n"
               f'(load "{program}.lsp")\n'
               "(setq *gc-flag* nil)\n(mem)\n")
     try:
-        run = subprocess.run([options.quirn], input=script.encode("latin-1"),
+        run = subprocess.run([options.counting or options.quirn],
+                             input=script.encode("latin-1"),
                              cwd=BENCH_DIR, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE,
                              timeout=options.timeout * 2, check=False)
     except subprocess.TimeoutExpired:
         return None
@@ -354,6 +382,9 @@ def forced_work(program, options):
         level, total = line_free, line_total
     level += totals[1] - total
     work.allocations += level - frees[1]
+    steps = dict(STEP_LINE.findall(run.stderr.decode("latin-1")))
+    if options.counting and len(steps) == len(STEP_RATES):
+        work.steps = {name: int(n) for name, n in steps.items()}
     return work
 
 
@@ -377,6 +408,15 @@ def floor_seconds(work, rates):
             + work.marked * rates["mark_ns"]
             + work.swept * rates["sweep_ns"]
             + work.freed * rates["free_ns"]) * 1e-9
+
+
+def evaluation_floor_seconds(work, rates):
+    """The floor with the evaluator's forced steps added, or None when
+    the steps were not counted or not costed."""
+    if work.steps is None or any(r not in rates for _, r in STEP_RATES):
+        return None
+    return floor_seconds(work, rates) + sum(
+        work.steps[name] * rates[rate] for name, rate in STEP_RATES) * 1e-9
 
 
 class Cell:
@@ -493,29 +533,46 @@ def package_version(package):
     return done.stdout.strip() if done.returncode == 0 else "not installed"
 
 
-def floor_texts(program, cells, works, rates):
-    """The floor and quirn's time over it, as two table cells."""
+def floor_texts(program, cells, works, rates, floor_of=floor_seconds):
+    """A floor (floor_of: the node store's or the evaluation floor) and
+    quirn's time over it, as two table cells."""
     work = works.get(program)
-    if work is None or not rates:
+    floor = floor_of(work, rates) if work is not None and rates else None
+    if floor is None:
         return ["-", "-"]
-    floor = floor_seconds(work, rates)
     quirn = cells[program, "quirn"].seconds
     ratio = f"{quirn / floor:.2f}" if quirn and floor > 0 else "-"
     return [format_ms(floor), ratio]
 
 
+def with_evaluation_floor(works):
+    """Whether the counting run counted the evaluator's steps."""
+    return any(w is not None and w.steps is not None for w in works.values())
+
+
 def work_table(programs, works, cells, rates):
+    counted = with_evaluation_floor(works)
+    step_header = ([name for name, _ in STEP_RATES]
+                   + ["evaluation floor (ms)", "quirn ÷ evaluation floor"]
+                   if counted else [])
+    header = ["program", "allocations", "collections", "marked", "swept",
+              "freed", "floor (ms)", "quirn ÷ floor"] + step_header
     rows = []
     for p in programs:
         work = works.get(p)
         if work is None:
-            rows.append([p] + ["-"] * 7)
+            rows.append([p] + ["-"] * (len(header) - 1))
             continue
+        steps = []
+        if counted:
+            steps = ([f"{work.steps[name]:,}" if work.steps else "-"
+                      for name, _ in STEP_RATES]
+                     + floor_texts(p, cells, works, rates,
+                                   evaluation_floor_seconds))
         rows.append([p] + [f"{n:,}" for n in (
             work.allocations, work.collections, work.marked, work.swept,
-            work.freed)] + floor_texts(p, cells, works, rates))
-    return table(["program", "allocations", "collections", "marked",
-                  "swept", "freed", "floor (ms)", "quirn ÷ floor"], rows)
+            work.freed)] + floor_texts(p, cells, works, rates) + steps)
+    return table(header, rows)
 
 
 def report(cells, options, systems, works, rates):
@@ -524,6 +581,7 @@ def report(cells, options, systems, works, rates):
     web = [s for s in (WEB, BROWSER) if s in systems]
     header = ["program"] + systems
     with_floor = bool(rates) and bool(works)
+    with_steps = with_floor and with_evaluation_floor(works)
     parts = [
         "# Benchmark results",
         "",
@@ -544,10 +602,14 @@ def report(cells, options, systems, works, rates):
         "output was checked.",
     ]
     if programs:
-        floor_header = ["floor", "quirn ÷ floor"] if with_floor else []
+        floor_header = ((["floor", "quirn ÷ floor"] if with_floor else [])
+                        + (["evaluation floor", "quirn ÷ evaluation floor"]
+                           if with_steps else []))
         rows = [[p, time_text(cells[p, "quirn"], None)]
                 + [web_time_text(cells[p, s], cells[p, "quirn"]) for s in web]
                 + (floor_texts(p, cells, works, rates) if with_floor else [])
+                + (floor_texts(p, cells, works, rates, evaluation_floor_seconds)
+                   if with_steps else [])
                 + [time_text(cells[p, s], cells[p, "quirn"]) for s in peers]
                 for p in programs]
         if peers or web:
@@ -572,7 +634,20 @@ def report(cells, options, systems, works, rates):
                 f"{rates['mark_ns']:.2f} ns per live node marked, "
                 f"{rates['sweep_ns']:.2f} ns per node swept and "
                 f"{rates['free_ns']:.2f} ns more per node freed. "
-                "The floor leaves out evaluation, printing and start-up.",
+                "The floor leaves out evaluation, printing and start-up."
+                + (" The evaluation floor adds the evaluator's own forced "
+                   "steps, counted by the counting build and costed by the "
+                   "same program, each step alone in a loop with the "
+                   "evaluator's globals in memory: "
+                   f"{rates['evaluation_ns']:.2f} ns per evaluation (the "
+                   "keyboard poll's countdown and the hook test), "
+                   f"{rates['form_ns']:.2f} ns per form (the trace record "
+                   "and two protected slots) and "
+                   f"{rates['application_ns']:.2f} ns per closure "
+                   "application (two protected slots and the switch of "
+                   "Environment). It still leaves out dispatch, variable "
+                   "lookup and the built-ins' work other than their "
+                   "allocations." if with_steps else ""),
                 "", work_table(programs, works, cells, rates)]
     if STARTUP in options.program_list:
         parts += ["", "## Start-up (ms)", "",

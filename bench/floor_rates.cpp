@@ -4,6 +4,12 @@
 // nodes in 2000-node segments, each segment in its 64 KB slot of one
 // arena). bench/bench.py multiplies these rates by the work each program
 // forces (counted from its collector lines) to get the "floor" column.
+// It also measures the evaluator's own forced steps, for the "evaluation
+// floor": per evaluation the keyboard poll's countdown and the test of the
+// evaluation hook, per form the trace record and the two protected slots,
+// per closure application two more slots and the switch of Environment.
+// Each step ends with a compiler barrier, as the calls between these steps
+// in the evaluator make every global be loaded and stored again.
 // Prints one "name value" line per rate.
 #include <algorithm>
 #include <chrono>
@@ -141,6 +147,72 @@ void mark_every_node() {
     for (int i = 0; i < NODES; ++i) node_at(node_ref(i))->flags = NODE_MARK;
 }
 
+// The evaluator's globals that these steps touch, as the evaluator keeps
+// them: 16-bit countdown and trace depth, a 500-entry trace, a downward
+// EvalStack of Ref addresses and the Environment.
+constexpr int POLL_INTERVAL = 100;
+constexpr int TRACE_ENTRIES = 500;
+constexpr int EVSTACK_ENTRIES = 2000;
+constexpr int STEPS = 1000000;  // evaluations, forms or applications per pass
+int16_t poll_countdown = POLL_INTERVAL;
+int polls;
+Ref hook_symbol;  // a SYMBOL node whose value is NIL: no hook set
+int hooked;
+int16_t trace_depth = -1;
+Ref trace_stack[TRACE_ENTRIES];
+Ref* evstack[EVSTACK_ENTRIES];
+Ref** evstack_top = evstack + EVSTACK_ENTRIES;
+Ref** evstack_limit = evstack + 64;
+Ref environment;
+
+inline void barrier() { asm volatile("" ::: "memory"); }
+
+inline void protect_two(Ref* a, Ref* b) {
+    if (evstack_top - 2 < evstack_limit) std::abort();
+    *--evstack_top = a;
+    *--evstack_top = b;
+}
+
+void evaluation_steps() {
+    for (int i = 0; i < STEPS; ++i) {
+        if (--poll_countdown <= 0) {
+            poll_countdown = POLL_INTERVAL;
+            ++polls;
+        }
+        if (node_at(hook_symbol)->second != NIL) ++hooked;
+        barrier();
+    }
+}
+
+void form_steps() {
+    for (int i = 0; i < STEPS; ++i) {
+        int16_t depth = ++trace_depth;
+        if (depth < TRACE_ENTRIES) trace_stack[depth] = static_cast<Ref>(i);
+        Ref** saved = evstack_top;
+        Ref fun = NIL, args = NIL;
+        protect_two(&fun, &args);
+        barrier();
+        evstack_top = saved;
+        --trace_depth;
+        barrier();
+    }
+}
+
+void application_steps() {
+    for (int i = 0; i < STEPS; ++i) {
+        Ref** saved = evstack_top;
+        Ref new_env = static_cast<Ref>(i), old_env = environment;
+        protect_two(&new_env, &old_env);
+        environment = new_env;
+        barrier();
+        environment = old_env;
+        evstack_top = saved;
+        barrier();
+    }
+}
+
+void nothing() {}
+
 }  // namespace
 
 int main() {
@@ -155,9 +227,18 @@ int main() {
     double kept = seconds_of(sweep, mark_every_node) / NODES;
     double all_freed = seconds_of(sweep, clear_marks) / NODES;
     if (freed != NODES) return 1;
+    hook_symbol = node_ref(0);
+    node_at(hook_symbol)->type = SYMBOL;
+    node_at(hook_symbol)->second = NIL;
+    double evaluation = seconds_of(evaluation_steps, nothing) / STEPS;
+    double form = seconds_of(form_steps, nothing) / STEPS;
+    double application = seconds_of(application_steps, nothing) / STEPS;
     std::printf("alloc_ns %.3f\n", alloc * 1e9);
     std::printf("mark_ns %.3f\n", mark * 1e9);
     std::printf("sweep_ns %.3f\n", kept * 1e9);
     std::printf("free_ns %.3f\n", std::max(0.0, all_freed - kept) * 1e9);
+    std::printf("evaluation_ns %.3f\n", evaluation * 1e9);
+    std::printf("form_ns %.3f\n", form * 1e9);
+    std::printf("application_ns %.3f\n", application * 1e9);
     return 0;
 }

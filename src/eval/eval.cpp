@@ -3,6 +3,9 @@
 // polls the keyboard every hundred evaluations.
 #include "eval/eval.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/check.h"
 #include "core/errors.h"
 #include "core/store.h"
@@ -13,6 +16,25 @@
 #include "objects/objects.h"
 
 int16_t poll_countdown;
+
+// The counting build (QUIRN_COUNT_EVALUATIONS, make bench's) counts the
+// evaluator's steps whose own work the dialect forces: every evaluation
+// polls and tests the hook, every form is traced and protects two slots,
+// every closure application protects two more and switches the
+// Environment. The counts go to standard error at exit. Other builds
+// count nothing.
+#ifdef QUIRN_COUNT_EVALUATIONS
+static unsigned long long evaluation_count, form_count, application_count;
+
+static void report_evaluation_counts() {
+    std::fprintf(stderr, "evaluations %llu\nforms %llu\napplications %llu\n", evaluation_count, form_count,
+                 application_count);
+}
+static const int counts_reported_at_exit = std::atexit(report_evaluation_counts);
+#define COUNT_STEP(counter) (++(counter))
+#else
+#define COUNT_STEP(counter) ((void)0)
+#endif
 
 static inline bool is_lambda_marker(Ref x) { return x == s_optional || x == s_rest || x == s_aux; }
 
@@ -48,6 +70,7 @@ static inline Ref evaluate_plain(Ref form) {
 }
 
 Ref evaluate(Ref form) {
+    COUNT_STEP(evaluation_count);
     poll_keyboard();
     if (symbol_value(s_evalhook) != NIL) return evaluate_hooked(form);
     return evaluate_plain(form);
@@ -102,6 +125,7 @@ static inline Ref call_builtin(Ref fun, Ref args) {
 }
 
 Ref evaluate_form(Ref form) {
+    COUNT_STEP(form_count);
     int16_t depth = ++trace_depth;
     if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
     Ref** saved = evstack_save();
@@ -156,6 +180,7 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
     if (formals != NIL && !is_cons(formals)) fail_at_form("bad formal argument list");
     // The lambda expression and the arguments are held by the caller (the
     // calling form's protected function value and argument list).
+    COUNT_STEP(application_count);
     Ref** saved = evstack_save();
     evstack_check(2);
     Ref new_env = NIL, old_env = environment;
