@@ -38,6 +38,26 @@ static const int counts_reported_at_exit = std::atexit(report_evaluation_counts)
 
 static inline bool is_lambda_marker(Ref x) { return x == s_optional || x == s_rest || x == s_aux; }
 
+// Binds the required parameters at *p to the arguments at *a into the first
+// frame of env, stopping at a lambda-list marker or the end of either list,
+// and leaves both at what is left. Inline, so that a closure call whose
+// lambda list has only required parameters makes no binding call.
+static inline void bind_required(Ref* p, Ref* a, Ref env) {
+    while (is_cons(*p) && is_cons(*a) && !is_lambda_marker(car(*p))) {
+        bind_in_protected_frame(car(*p), car(*a), env);
+        *p = cdr(*p);
+        *a = cdr(*a);
+    }
+}
+static void bind_after_required(Ref p, Ref a, Ref env);
+
+// Binds a whole lambda list (see bind_formals): the rest of it only when
+// the required parameters did not use up both lists.
+static inline void bind_lambda_list(Ref p, Ref a, Ref env) {
+    bind_required(&p, &a, env);
+    if (p != NIL || a != NIL) bind_after_required(p, a, env);
+}
+
 // Evaluation through *EVALHOOK*: the hook function gets the form and the
 // current Environment and runs with both hooks cleared.
 // Kept out of line so that evaluate itself stays a leaf-sized function.
@@ -187,7 +207,7 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
     evstack_push(&new_env);
     evstack_push(&old_env);
     new_env = push_frame(env);
-    bind_formals(formals, args, new_env);
+    bind_lambda_list(formals, args, new_env);
     environment = new_env;
     Ref value = evaluate_body(cdr(cdr(lambda)));
     environment = old_env;
@@ -199,12 +219,11 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
 // Binds required, &OPTIONAL, &REST and &AUX parameters into the first frame
 // of env, which the caller keeps protected. Nothing is evaluated while
 // binding.
-void bind_formals(Ref p, Ref a, Ref env) {
-    while (is_cons(p) && is_cons(a) && !is_lambda_marker(car(p))) {
-        bind_in_protected_frame(car(p), car(a), env);
-        p = cdr(p);
-        a = cdr(a);
-    }
+void bind_formals(Ref p, Ref a, Ref env) { bind_lambda_list(p, a, env); }
+
+// What follows the required parameters; a closure whose formals and
+// arguments both ended with them does not call this.
+static void bind_after_required(Ref p, Ref a, Ref env) {
     if (is_cons(p) && car(p) == s_optional) {
         p = cdr(p);
         for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a))
