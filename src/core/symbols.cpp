@@ -140,8 +140,7 @@ static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found) {
 static Ref lookup_from(Ref e, Ref sym);
 
 [[gnu::noinline]] static Ref lookup_past_object_frame(Ref e, Ref sym) {
-    Ref value;
-    if (lookup_instance_var(car(e), sym, &value)) return value;
+    if (Ref* cell = instance_var_cell(car(e), sym)) return *cell;
     return lookup_from(cdr(e), sym);
 }
 
@@ -171,7 +170,10 @@ void set_value(Ref sym, Ref value) {
     for (Ref e = environment; is_cons(e); e = cdr(e)) {
         Ref frame = car(e);
         if (is_object_frame(frame)) {
-            if (assign_instance_var(frame, sym, value)) return;
+            if (Ref* cell = instance_var_cell(frame, sym)) {
+                *cell = value;
+                return;
+            }
             continue;
         }
         Ref pair;

@@ -32,10 +32,10 @@ constexpr int EXIT_FAILED = 1;
 // ---- Variables (eval/eval.cpp, objects/objects.cpp) -----------------------
 // Reports an unbound variable (continuable): returns when the user continues.
 void unbound_variable(Ref sym);
-// Object frames: a CONS (object . class) in the Environment. True when sym
-// is one of the frame's instance or class variables.
-bool lookup_instance_var(Ref frame, Ref sym, Ref* value);
-bool assign_instance_var(Ref frame, Ref sym, Ref value);
+// Object frames: a CONS (object . class) in the Environment. The cell that
+// holds sym among the frame's instance and class variables, or null; valid
+// until the next allocation.
+Ref* instance_var_cell(Ref frame, Ref sym);
 
 // ---- Streams (io/streams.cpp) ---------------------------------------------
 // Writes what a stream a FILE node owned still buffers, closes it and frees

@@ -123,7 +123,7 @@ static Ref* class_variable_cell(const Ref* slots, Ref sym) {
 // variables. Null when no class there has the variable. Every lookup that
 // passes an object frame runs this for each class on the chain, so each
 // class's slots are read once, from its element block.
-static Ref* find_variable_cell(Ref frame, Ref sym) {
+Ref* instance_var_cell(Ref frame, Ref sym) {
     Ref object = car(frame);
     CycleGuard chain;
     for (Ref k = cdr(frame); is_object(k);) {
@@ -142,20 +142,6 @@ static Ref* find_variable_cell(Ref frame, Ref sym) {
         k = slots[SLOT_SUPERCLASS];
     }
     return nullptr;
-}
-
-bool lookup_instance_var(Ref frame, Ref sym, Ref* value) {
-    Ref* cell = find_variable_cell(frame, sym);
-    if (!cell) return false;
-    *value = *cell;
-    return true;
-}
-
-bool assign_instance_var(Ref frame, Ref sym, Ref value) {
-    Ref* cell = find_variable_cell(frame, sym);
-    if (!cell) return false;
-    *cell = value;
-    return true;
 }
 
 // ---- Messages -------------------------------------------------------------
