@@ -273,7 +273,8 @@ static void sweep_nodes() {
         int count = segment_count(seg);
         Node* n = node_at(segment_node(seg, 0));
         Ref r = segment_node(seg, 0);
-        _Pragma("GCC unroll 4") for (int i = 0; i < count; ++i, ++n, r += sizeof(Node)) {
+#pragma GCC unroll 4
+        for (int i = 0; i < count; ++i, ++n, r += sizeof(Node)) {
             if (n->flags & NODE_MARK) {
                 n->flags = 0;
                 continue;

@@ -231,18 +231,16 @@ static void write_block(FileStream* fs, const unsigned char* data, size_t n) {
     }
 }
 
-static void flush_file(FileStream* fs) {
+void flush_file_stream(FileStream* fs) {
     if (!fs->writing) return;
     if (fs->error == 0) write_block(fs, fs->buffer, fs->length);
     fs->length = 0;
 }
 
-void flush_file_stream(FileStream* fs) { flush_file(fs); }
-
 int flush_open_files() {
     int error = 0;
     for (FileStream* fs = open_files; fs; fs = fs->next_open) {
-        flush_file(fs);
+        flush_file_stream(fs);
         if (fs->writing && fs->error) error = fs->error;
     }
     return error;
@@ -250,7 +248,7 @@ int flush_open_files() {
 
 int close_file_stream(FileStream* fs) {
     if (fs->console_input || fs->console_output) return 0;  // the console stays
-    flush_file(fs);
+    flush_file_stream(fs);
     for (FileStream** link = &open_files; *link; link = &(*link)->next_open)
         if (*link == fs) {
             *link = fs->next_open;
@@ -317,7 +315,7 @@ void skip_interpreter_line(FileStream* fs) {
 
 void file_put_char(FileStream* fs, int c) {
     if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
-    if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file(fs);
+    if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file_stream(fs);
     if (c == '\n' && !fs->plain_bytes) fs->buffer[fs->length++] = CARRIAGE_RETURN;
     fs->buffer[fs->length++] = static_cast<unsigned char>(c);
 }
