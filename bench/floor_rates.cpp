@@ -11,6 +11,8 @@
 // Each step ends with a compiler barrier, as the calls between these steps
 // in the evaluator make every global be loaded and stored again.
 // Prints one "name value" line per rate.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,8 +20,6 @@
 #include <vector>
 
 #include "core/node.h"
-
-uint8_t* arena_base;
 
 namespace {
 
@@ -216,9 +216,13 @@ void nothing() {}
 }  // namespace
 
 int main() {
-    // One arena of 64 KB slots, slot 0 (NIL's) left as zeros.
-    std::vector<uint8_t> arena(static_cast<size_t>(SEGMENTS + 1) << 16);
-    arena_base = arena.data();
+    // One arena of 64 KB slots at quirn's arena address, slot 0 (NIL's) left
+    // as zeros.
+    void* arena = reinterpret_cast<void*>(ARENA_BASE);
+    size_t arena_bytes = static_cast<size_t>(SEGMENTS + 1) << 16;
+    if (mmap(arena, arena_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE,
+             -1, 0) != arena)
+        return 1;
     mark_stack.reserve(NODES);
 
     double alloc = seconds_of(allocate_all, free_all) / NODES;

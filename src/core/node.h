@@ -39,21 +39,28 @@ struct Node {
 #pragma pack(pop)
 static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 
-// Base of the reserved arena. Slot 0 is zero-filled (and read-only where
-// the host can protect it), so reading the "node" at NIL gives type FREE
-// and two NIL fields: car and cdr of NIL are NIL without a branch, and a
-// stray write through NIL faults at once instead of corrupting anything.
-extern uint8_t* arena_base;
-
 // ---- Node addressing ------------------------------------------------------
 // How a Ref becomes memory, chosen when the program is built; nothing else
-// knows which. Natively the arena is the whole 32-bit range, reserved at
-// once, and a Ref is its own offset in it. A WebAssembly module's whole
-// memory is 32-bit, so the web build reserves a window of 64 KB slots and
-// drops the top nibble of the segment number (segment 1xxxh is slot xxxh);
-// its segments start one slot up, at 1001h, so that slot 0 stays the zeros
-// of NIL.
+// knows which. The arena's slot 0 is zero-filled (and read-only where the
+// host can protect it), so reading the "node" at NIL gives type FREE and
+// two NIL fields: car and cdr of NIL are NIL without a branch, and a stray
+// write through NIL faults at once instead of corrupting anything.
+//
+// Natively the arena is the whole 32-bit range, reserved at once at a fixed
+// address, and a Ref is its own offset in it. The base being a constant is
+// worth having: the compiler keeps it in a register or as an immediate
+// instead of reloading a global base after every store to a node (it cannot
+// know that a node store leaves the global alone). The address lies in the
+// part of the 47-bit user address space that neither the kernel's own
+// placement (near the top and near the program) nor the address
+// sanitizer's shadow and allocator regions use.
+//
+// A WebAssembly module's whole memory is 32-bit, so the web build reserves
+// a window of 64 KB slots wherever its allocator puts it and drops the top
+// nibble of the segment number (segment 1xxxh is slot xxxh); its segments
+// start one slot up, at 1001h, so that slot 0 stays the zeros of NIL.
 #ifdef QUIRN_ARENA_WINDOW
+extern uint8_t* arena_base;
 constexpr Ref ARENA_WINDOW_MASK = 0x0FFFFFFF;
 constexpr uint32_t ARENA_SLOTS = 1024;
 constexpr uint64_t ARENA_BYTES = uint64_t{ARENA_SLOTS} << 16;
@@ -62,9 +69,10 @@ constexpr uint16_t ARENA_LAST_SEGMENT = 0x1000 + ARENA_SLOTS - 1;
 inline uint8_t* arena_address(Ref r) { return arena_base + (r & ARENA_WINDOW_MASK); }
 #else
 constexpr uint64_t ARENA_BYTES = uint64_t{1} << 32;
+constexpr uintptr_t ARENA_BASE = uintptr_t{0x3000} << 32;
 constexpr uint16_t ARENA_FIRST_SEGMENT = 0x1000;  // the memory map's first node segment
 constexpr uint16_t ARENA_LAST_SEGMENT = 0x9FFF;   // and its last
-inline uint8_t* arena_address(Ref r) { return arena_base + r; }
+inline uint8_t* arena_address(Ref r) { return reinterpret_cast<uint8_t*>(ARENA_BASE + r); }
 #endif
 
 inline Node* node_at(Ref r) { return reinterpret_cast<Node*>(arena_address(r)); }

@@ -17,7 +17,10 @@
 #include "core/upcalls.h"
 
 // ---- Globals of the store -------------------------------------------------
-uint8_t* arena_base;  // the reserved node addresses (core/node.h)
+#ifdef QUIRN_ARENA_WINDOW
+uint8_t* arena_base;  // the reserved node window (core/node.h)
+#endif
+static bool arena_reserved;
 StoreStats store;
 Ref free_list;       // first FREE node, chained through the second fields
 Ref segment_list;    // newest segment's header address
@@ -46,16 +49,37 @@ constexpr size_t SLOT_BYTES = size_t{1} << 16;
 
 // ---- Arena and segments ---------------------------------------------------
 
+// Reserves the arena's address space with no access, or answers null. The
+// native arena must get its fixed address exactly: a kernel that takes
+// MAP_FIXED_NOREPLACE only as a hint may place it elsewhere.
+static uint8_t* map_arena() {
+    constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+    constexpr size_t bytes = static_cast<size_t>(ARENA_BYTES);
+#ifdef QUIRN_ARENA_WINDOW
+    void* p = mmap(nullptr, bytes, PROT_NONE, flags, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    arena_base = static_cast<uint8_t*>(p);
+#else
+    void* want = reinterpret_cast<void*>(ARENA_BASE);
+    void* p = mmap(want, bytes, PROT_NONE, flags | MAP_FIXED_NOREPLACE, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    if (p != want) {
+        munmap(p, bytes);
+        return nullptr;
+    }
+#endif
+    return static_cast<uint8_t*>(p);
+}
+
 static void reserve_arena() {
-    void* p = mmap(nullptr, static_cast<size_t>(ARENA_BYTES), PROT_NONE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) {
+    uint8_t* base = map_arena();
+    if (!base) {
         std::fputs("insufficient memory\n", stdout);
         wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
     }
-    arena_base = static_cast<uint8_t*>(p);
+    arena_reserved = true;
     // Segment 0 holds the "node" at NIL: readable zeros, never writable.
-    mprotect(arena_base, SLOT_BYTES, PROT_READ);
+    mprotect(base, SLOT_BYTES, PROT_READ);
 }
 
 static void write_segment_header(Ref seg, int16_t count, Ref link) {
@@ -92,7 +116,7 @@ uint32_t segment_bytes(uint16_t segment) {
 }
 
 void init_node_store() {
-    if (!arena_base) reserve_arena();
+    if (!arena_reserved) reserve_arena();
     store = StoreStats{2000, 0, 0, 0, 0, 0};
     free_list = NIL;
     segment_list = NIL;
