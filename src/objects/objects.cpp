@@ -32,6 +32,65 @@ static Ref s_isnew = NIL;
 
 static const char BAD_COUNT[] = "bad value for instance variable count";
 
+// ---- Walks that a circle would make endless --------------------------------
+
+// The MESSAGES and CVARS lists and the superclass chains that a send or a
+// lookup follows are the program's to change, and one made circular fails
+// with "circular list" instead of running forever. Real ones are short, so
+// a walk first runs on a budget of steps with no guard state to keep, and
+// only one that spends it is made again from its start under a CycleGuard
+// for each list. A walk changes nothing, and a guard can only stop it at a
+// cell it has passed before, when every check the walk makes there has been
+// made once; so the second run finds what a guarded walk would have and
+// raises the same error at the same point.
+
+// The steps of a walk before it is made again under guards: far more than
+// any class chain or class list a program builds.
+constexpr int UNGUARDED_STEPS = 1024;
+
+// Step counting on a budget that every list of the walk shares: once it is
+// spent, every step is refused and the walk gives up.
+class BudgetSteps {
+public:
+    struct ListSteps {
+        int* left;
+        bool step(Ref) { return --*left >= 0; }
+    };
+    ListSteps list_steps() { return ListSteps{&left_}; }
+    bool spent() const { return left_ < 0; }
+
+private:
+    int left_ = UNGUARDED_STEPS;
+};
+
+// Step checking with a CycleGuard for each list: no step is refused.
+struct GuardedSteps {
+    struct ListSteps {
+        CycleGuard guard;
+        bool step(Ref cell) {
+            guard.step(cell);
+            return true;
+        }
+    };
+    ListSteps list_steps() { return ListSteps{}; }
+};
+
+template <typename Walk>
+[[gnu::noinline, gnu::cold]] static auto walk_guarded(Walk walk) {
+    GuardedSteps steps;
+    return walk(steps);
+}
+
+// The answer of walk(steps), a walk that gives up (answering nothing) when
+// a step is refused: on a budget, and again under guards if it ran out.
+template <typename Walk>
+static inline auto checked_walk(Walk walk) {
+    BudgetSteps budget;
+    auto found = walk(budget);
+    if (budget.spent()) found = walk_guarded(walk);
+    return found;
+}
+
 // ---- Class layout ---------------------------------------------------------
 
 // Whether r has the element block of a class (its class and the seven slots).
@@ -104,12 +163,13 @@ static bool is_ivar_element(Ref object, int e) { return e >= 1 && e < vector_siz
 
 // The cell of sym among the class variables of the class with these
 // slots, or null.
-static Ref* class_variable_cell(const Ref* slots, Ref sym) {
+template <typename Steps>
+static Ref* class_variable_cell(const Ref* slots, Ref sym, Steps& steps) {
     Ref cvals = slots[SLOT_CVALS];
     int j = 0;
-    CycleGuard guard;
+    auto walk = steps.list_steps();
     for (Ref names = slots[SLOT_CVARS]; is_cons(names); names = cdr(names), j++) {
-        guard.step(names);
+        if (!walk.step(names)) return nullptr;
         if (car(names) == sym) {
             if (!is_array(cvals) || j >= vector_size(cvals)) return nullptr;
             return vector_elements(cvals) + j;
@@ -120,14 +180,16 @@ static Ref* class_variable_cell(const Ref* slots, Ref sym) {
 
 // The cell holding sym as seen from an object frame: from the method class
 // up to the root, each class's own instance variables, then its class
-// variables. Null when no class there has the variable. Every lookup that
-// passes an object frame runs this for each class on the chain, so each
-// class's slots are read once, from its element block.
-Ref* instance_var_cell(Ref frame, Ref sym) {
+// variables. Null when no class there has the variable, or when a step is
+// refused (each later step is refused too, so the walk ends at the next
+// class). Every lookup that passes an object frame runs this for each class
+// on the chain, so each class's slots are read once, from its element block.
+template <typename Steps>
+static Ref* find_var_cell(Ref frame, Ref sym, Steps& steps) {
     Ref object = car(frame);
-    CycleGuard chain;
+    auto chain = steps.list_steps();
     for (Ref k = cdr(frame); is_object(k);) {
-        chain.step(k);
+        if (!chain.step(k)) return nullptr;
         require_class_slots(k);
         const Ref* slots = vector_elements(k);
         IvarWalk w = ivars_in(slots);
@@ -138,20 +200,43 @@ Ref* instance_var_cell(Ref frame, Ref sym) {
                 if (!is_ivar_element(object, e)) break;
                 return vector_elements(object) + e;
             }
-        if (Ref* cell = class_variable_cell(slots, sym)) return cell;
+        if (Ref* cell = class_variable_cell(slots, sym, steps)) return cell;
         k = slots[SLOT_SUPERCLASS];
     }
     return nullptr;
 }
 
+Ref* instance_var_cell(Ref frame, Ref sym) {
+    return checked_walk([=](auto& steps) { return find_var_cell(frame, sym, steps); });
+}
+
 // ---- Messages -------------------------------------------------------------
 
-// The entry of selector in class k's own MESSAGES list, or NIL.
-static Ref own_message(Ref k, Ref selector) {
-    CycleGuard guard;
+// The entry of selector in class k's own MESSAGES list, or NIL (also when
+// a step is refused).
+template <typename Steps>
+static Ref own_message(Ref k, Ref selector, Steps& steps) {
+    auto walk = steps.list_steps();
     for (Ref m = class_slot(k, SLOT_MESSAGES); is_cons(m); m = cdr(m)) {
-        guard.step(m);
+        if (!walk.step(m)) return NIL;
         if (is_cons(car(m)) && car(car(m)) == selector) return car(m);
+    }
+    return NIL;
+}
+
+// The entry of selector in the MESSAGES of cls or the first class above it
+// that has one, which becomes *method_class; or NIL (also when a step is
+// refused).
+template <typename Steps>
+static Ref inherited_message(Ref cls, Ref selector, Steps& steps, Ref* method_class) {
+    auto chain = steps.list_steps();
+    for (; is_object(cls); cls = class_slot(cls, SLOT_SUPERCLASS)) {
+        if (!chain.step(cls)) return NIL;
+        Ref entry = own_message(cls, selector, steps);
+        if (entry != NIL) {
+            *method_class = cls;
+            return entry;
+        }
     }
     return NIL;
 }
@@ -160,7 +245,7 @@ static Ref own_message(Ref k, Ref selector) {
 // (selector . NIL) when missing.
 static Ref find_or_add_message(Ref k, Ref selector) {
     require_class_slots(k);
-    Ref entry = own_message(k, selector);
+    Ref entry = checked_walk([=](auto& steps) { return own_message(k, selector, steps); });
     if (entry != NIL) return entry;
     entry = make_cons(selector, NIL);
     vector_set(k, SLOT_MESSAGES, make_cons(entry, vector_ref(k, SLOT_MESSAGES)));
@@ -168,12 +253,8 @@ static Ref find_or_add_message(Ref k, Ref selector) {
 }
 
 Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
-    Ref entry = NIL;
-    CycleGuard chain;
-    for (; is_object(cls); cls = class_slot(cls, SLOT_SUPERCLASS)) {
-        chain.step(cls);
-        if ((entry = own_message(cls, selector)) != NIL) break;
-    }
+    Ref entry =
+        checked_walk([=, &cls](auto& steps) { return inherited_message(cls, selector, steps, &cls); });
     if (entry == NIL) fail_with("no method for this message", selector);
     Ref method = cdr(entry);
     if (!is_type(method, SUBR) && !is_cons(method)) fail_at_form("bad method");

@@ -488,3 +488,92 @@ NIL
 > (k2 :new)
 error: circular list - (K2 :NEW)
 > 
+
+=== long class lists are searched to their end; circular MESSAGES lists and superclass chains are reported
+--- input
+(setq junk nil)
+(progn (dotimes (i 1100) (setq junk (cons (gensym) junk))) (length junk))
+(type-of (setq k (class :new '(x) (append junk '(lastcv)))))
+(type-of (k :answer :setlast '(v) '((setq lastcv v))))
+(type-of (k :answer :getlast '() '(lastcv)))
+(type-of (k :answer :getg '() '(gvar)))
+(setq gvar 'global)
+(type-of (setq o (k :new)))
+(o :setlast 7)
+(list (o :getlast) (o :getg) (boundp 'lastcv))
+(type-of (class :answer :messages! '(m) '((setq messages m) self)))
+(type-of (setq k3 (class :new '())))
+(type-of (setq o3 (k3 :new)))
+(type-of (k3 :messages! (append (mapcar (lambda (s) (list s nil)) junk) (list (list :hit nil ''found)))))
+(o3 :hit)
+(o3 :miss)
+(setq ring (list (list :a nil 1) (list :b nil 2)))
+(progn (rplacd (cdr ring) ring) nil)
+(type-of (k3 :messages! ring))
+(list (o3 :a) (o3 :b))
+(o3 :c)
+(k3 :answer :d '() '(4))
+(type-of (class :answer :ring '() '((setq superclass self) self)))
+(type-of (setq k5 (class :new '())))
+(type-of (k5 :answer :peek '() '(zz)))
+(type-of (setq o5 (k5 :new)))
+(progn (k5 :ring) nil)
+(o5 :peek)
+--- output
+> (setq junk nil)
+NIL
+> (progn (dotimes (i 1100) (setq junk (cons (gensym) junk))) (length junk))
+1100
+> (type-of (setq k (class :new '(x) (append junk '(lastcv)))))
+:OBJECT
+> (type-of (k :answer :setlast '(v) '((setq lastcv v))))
+:OBJECT
+> (type-of (k :answer :getlast '() '(lastcv)))
+:OBJECT
+> (type-of (k :answer :getg '() '(gvar)))
+:OBJECT
+> (setq gvar 'global)
+GLOBAL
+> (type-of (setq o (k :new)))
+:OBJECT
+> (o :setlast 7)
+7
+> (list (o :getlast) (o :getg) (boundp 'lastcv))
+(7 GLOBAL NIL)
+> (type-of (class :answer :messages! '(m) '((setq messages m) self)))
+:OBJECT
+> (type-of (setq k3 (class :new '())))
+:OBJECT
+> (type-of (setq o3 (k3 :new)))
+:OBJECT
+> (type-of (k3 :messages! (append (mapcar (lambda (s) (list s nil)) junk) (list (list :hit nil ''found)))))
+:OBJECT
+> (o3 :hit)
+FOUND
+> (o3 :miss)
+error: no method for this message - :MISS
+> (setq ring (list (list :a nil 1) (list :b nil 2)))
+((:A NIL 1) (:B NIL 2))
+> (progn (rplacd (cdr ring) ring) nil)
+NIL
+> (type-of (k3 :messages! ring))
+:OBJECT
+> (list (o3 :a) (o3 :b))
+(1 2)
+> (o3 :c)
+error: circular list - (O3 :C)
+> (k3 :answer :d '() '(4))
+error: circular list - (K3 :ANSWER :D (QUOTE NIL) (QUOTE (4)))
+> (type-of (class :answer :ring '() '((setq superclass self) self)))
+:OBJECT
+> (type-of (setq k5 (class :new '())))
+:OBJECT
+> (type-of (k5 :answer :peek '() '(zz)))
+:OBJECT
+> (type-of (setq o5 (k5 :new)))
+:OBJECT
+> (progn (k5 :ring) nil)
+NIL
+> (o5 :peek)
+error: circular list - (O5 :PEEK)
+> 
