@@ -30,10 +30,6 @@ static long elements_left;
 
 void put_newline(Ref stream) { put_char(stream, '\n'); }
 
-void put_chars(Ref stream, const char* text) {
-    for (const char* p = text; *p; ++p) put_char(stream, static_cast<int8_t>(*p));
-}
-
 void print_opaque(Ref stream, const char* label, Ref value) {
     char text[48];
     std::snprintf(text, sizeof text, "#<%s: #%lx>", label, static_cast<unsigned long>(value));

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/node.h"
+#include "io/streams.h"
 
 void print_expr(Ref stream, Ref value, bool escape);
 void put_newline(Ref stream);
-void put_chars(Ref stream, const char* text);
 void put_escaped_string(Ref stream, const char* text);
 void print_opaque(Ref stream, const char* label, Ref value);

@@ -54,7 +54,7 @@ static int queue_front(Ref q, bool take) {
     return c;
 }
 
-static void queue_append(Ref q, int c) {
+[[gnu::noinline]] static void queue_append(Ref q, int c) {
     // Output to a queue reaches no console, so the keyboard is polled here:
     // a print that feeds its own queue can still be broken into.
     poll_keyboard();
@@ -110,20 +110,32 @@ int peek_char(Ref stream) {
     return c;
 }
 
-void put_char(Ref stream, int c) {
+// One character to a stream: a FILE node's open stream, a character
+// queue, or (NIL, a closed file, anything else) nowhere. Inline in the
+// loop of put_chars, whose every character is written this way: the node
+// is looked at for each one, since a break loop entered on the way may
+// close the file or leave the stream to be collected.
+static inline void put_stream_char(Ref stream, int c) {
     ++output_count;
-    if (stream == NIL) return;
-    if (is_cons(stream)) {
-        queue_append(stream, c);
-        return;
+    switch (node_type(stream)) {  // NIL reads as FREE
+        case FILE_NODE:
+            if (FileStream* fs = file_stream(stream)) {
+                os_put_char(c, fs);
+                // Set only by a flush, which runs once per buffer: the
+                // failing PRINT itself reports, while the bytes before it
+                // cost one test each.
+                if (fs->error) fail_file_transfer(stream, "file write failed");
+            }
+            return;
+        case CONS: queue_append(stream, c); return;
+        default: return;  // not a stream: output is dropped
     }
-    if (!is_file(stream)) return;  // not a stream: output is dropped
-    FileStream* fs = file_stream(stream);
-    if (!fs) return;
-    os_put_char(c, fs);
-    // Set only by a flush, which runs once per buffer: the failing PRINT
-    // itself reports, while the bytes before it cost one test each.
-    if (fs->error) fail_file_transfer(stream, "file write failed");
+}
+
+void put_char(Ref stream, int c) { put_stream_char(stream, c); }
+
+void put_chars(Ref stream, const char* text) {
+    for (const char* p = text; *p; ++p) put_stream_char(stream, static_cast<int8_t>(*p));
 }
 
 void format_prompt(char* text, int size) {

@@ -48,6 +48,8 @@ extern int64_t output_count;
 int get_char(Ref stream);
 int peek_char(Ref stream);
 void put_char(Ref stream, int c);
+// Each character of a NUL-terminated text, as put_char writes it.
+void put_chars(Ref stream, const char* text);
 void discard_input_line();
 void write_prompt();
 // The prompt's text, for writing it again where the transcript must not

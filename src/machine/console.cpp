@@ -219,8 +219,7 @@ void os_put_char(int c, FileStream* fs) {
     copy_to_transcript(c);
 }
 
-void check_break_keys() {
-    if (!host_poll_due()) return;
+void take_break_key() {
     int key = poll_key();
     if (key == KEY_CTRL_B) {
         console_new_line();

@@ -1,7 +1,7 @@
-// The console output a host layer collects before handing it on in blocks:
-// one character at a time in the common case, a write larger than the block
-// handed on at once. Shared by the terminal's and the web page's host
-// layers (host_terminal.cpp, host_web.cpp).
+// The console output a host layer collects before handing it on in blocks
+// (a write larger than the block is handed on at once). Shared by the host
+// layers (host_terminal.cpp, host_web.cpp and the fuzzing programs' stand-in);
+// host_put in host_terminal.h adds one character without a call.
 #pragma once
 
 #include <cstddef>
@@ -22,10 +22,6 @@ inline void host_output_flush(HostOutput* out) {
 }
 
 inline void host_output_write(HostOutput* out, const char* data, size_t n) {
-    if (n == 1 && out->length < sizeof out->bytes) {  // the common case: one character
-        out->bytes[out->length++] = *data;
-        return;
-    }
     if (out->length + n > sizeof out->bytes) {
         host_output_flush(out);
         if (n > sizeof out->bytes) {

@@ -110,7 +110,6 @@ bool input_ended = false;
 bool line_feed_pending = false;
 
 void write_or_end(const char* data, size_t n);
-HostOutput output = {write_or_end, 0, {}};
 // Standard output can no longer be written (a closed pipe): output is
 // dropped and the run ends.
 bool output_lost = false;
@@ -146,7 +145,6 @@ constexpr size_t SIGNAL_STACK_SIZE = 64 * 1024;
 alignas(16) unsigned char signal_stack[SIGNAL_STACK_SIZE];
 
 long long last_poll_ns = 0;
-int checks_until_clock = 0;
 
 // ---------------------------------------------------------------------------
 // Terminal modes
@@ -230,8 +228,8 @@ void write_or_end(const char* data, size_t n) {
 // A fatal signal: show what was written so far, put the terminal back, then
 // let the signal take the action it had before (normally the default one).
 void on_fatal_signal(int sig, siginfo_t* info, void*) {
-    if (output.length > 0 && !output_lost) write_all(output.bytes, output.length);
-    output.length = 0;
+    if (host_output.length > 0 && !output_lost) write_all(host_output.bytes, host_output.length);
+    host_output.length = 0;
     flush_open_files();
     if (display_leave) display_leave();
     leave_raw_mode();
@@ -699,9 +697,8 @@ bool host_poll_key(HostKey* key) {
     }
 }
 
-bool host_poll_due() {
-    if (--checks_until_clock > 0) return false;
-    checks_until_clock = CLOCK_STRIDE;
+bool host_poll_clock() {
+    host_poll_countdown = CLOCK_STRIDE;
     if (break_requested) return true;
     timespec now;
     clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
@@ -715,9 +712,14 @@ bool host_poll_due() {
 // ---------------------------------------------------------------------------
 // Output
 
-void host_write(const char* data, size_t n) { host_output_write(&output, data, n); }
+// The inline paths' state (host_terminal.h): the first poll looks at the
+// clock at once.
+int host_poll_countdown = 0;
+HostOutput host_output = {write_or_end, 0, {}};
 
-void host_flush() { host_output_flush(&output); }
+void host_write(const char* data, size_t n) { host_output_write(&host_output, data, n); }
+
+void host_flush() { host_output_flush(&host_output); }
 
 // ---------------------------------------------------------------------------
 // Commands

@@ -10,6 +10,8 @@
 
 #include <cstddef>
 
+#include "machine/host_output.h"
+
 // One key as the PC keyboard would give it: an ASCII code, or 0 with the
 // scan code of an extended key (function and cursor keys). A terminal's
 // Backspace (DEL) comes as 8, as on the PC; a NUL byte is the PC's NUL key,
@@ -65,18 +67,31 @@ bool host_wait_key(HostKey* key);
 // A key that is already waiting, without blocking; false when none. In pipe
 // mode this never consumes input and always answers false.
 bool host_poll_key(HostKey* key);
+// The break-key poll's countdown and the buffer of standard output, which
+// every host layer defines. The poll is asked before every character
+// written and the buffer takes every character, so the common case of each
+// is inline and touches only these.
+extern int host_poll_countdown;
+extern HostOutput host_output;
+
+// The rest of host_poll_due, when its countdown has run out: sets the
+// countdown again and looks at the clock.
+bool host_poll_clock();
 // True at most once per polling interval of a few milliseconds (a counter
 // and a coarse clock, no system call), and only when the input is a
 // terminal or a SIGINT waits to be taken as Ctrl-C: the break-key poll asks
 // this before looking at the input. At a terminal it also writes the
 // pending output, so long output shows as it is made.
-bool host_poll_due();
+inline bool host_poll_due() { return --host_poll_countdown <= 0 && host_poll_clock(); }
 
 // Buffered standard output. When it can no longer be written (its reader
 // has gone) the run ends quietly.
 void host_write(const char* data, size_t n);
-inline void host_put(char c) { host_write(&c, 1); }
 void host_flush();
+inline void host_put(char c) {
+    if (host_output.length == sizeof host_output.bytes) host_flush();  // which empties it
+    host_output.bytes[host_output.length++] = c;
+}
 
 // Runs the text of a DOS command with the host's command interpreter, the
 // terminal in its normal mode meanwhile, and waits for it. Answers 0 when

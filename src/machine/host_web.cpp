@@ -35,9 +35,7 @@ constexpr int CLOCK_STRIDE = 16;
 bool input_pipe = false;
 bool input_ended = false;
 bool after_return = false;  // the last byte from the pipe was a carriage return
-int checks_until_clock = CLOCK_STRIDE;
 double last_poll_ms = 0;
-HostOutput output = {quirn_host_write, 0, {}};
 
 // A key as the runner answers it: ch + 256 * scan.
 void set_runner_key(int k, HostKey* key) {
@@ -87,18 +85,22 @@ bool host_poll_key(HostKey* key) {
     return true;
 }
 
-bool host_poll_due() {
-    if (input_pipe || --checks_until_clock > 0) return false;
-    checks_until_clock = CLOCK_STRIDE;
+// The inline paths' state (host_terminal.h).
+int host_poll_countdown = CLOCK_STRIDE;
+HostOutput host_output = {quirn_host_write, 0, {}};
+
+bool host_poll_clock() {
+    host_poll_countdown = CLOCK_STRIDE;
+    if (input_pipe) return false;
     double now = emscripten_get_now();
     if (now - last_poll_ms < POLL_INTERVAL_MS) return false;
     last_poll_ms = now;
     return true;
 }
 
-void host_write(const char* data, size_t n) { host_output_write(&output, data, n); }
+void host_write(const char* data, size_t n) { host_output_write(&host_output, data, n); }
 
-void host_flush() { host_output_flush(&output); }
+void host_flush() { host_output_flush(&host_output); }
 
 int host_run_command(const char*) { return HOST_NO_INTERPRETER; }
 

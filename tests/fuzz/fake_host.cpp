@@ -80,14 +80,22 @@ bool host_wait_key(HostKey* key) { return next_stream_key(key); }
 
 bool host_poll_key(HostKey*) { return false; }
 
-// Every check is due, so every check reaches poll_key and the budget.
-bool host_poll_due() { return true; }
-
-void host_write(const char* data, size_t n) {
-    if (host.echo) std::fwrite(data, 1, n, stderr);
+// Every check is due, so every check reaches poll_key and the budget: the
+// countdown is always run out.
+int host_poll_countdown = 0;
+bool host_poll_clock() {
+    host_poll_countdown = 0;
+    return true;
 }
 
-void host_flush() {}
+static void echo_output(const char* data, size_t n) {
+    if (host.echo) std::fwrite(data, 1, n, stderr);
+}
+HostOutput host_output = {echo_output, 0, {}};
+
+void host_write(const char* data, size_t n) { host_output_write(&host_output, data, n); }
+
+void host_flush() { host_output_flush(&host_output); }
 
 // A fuzzer's input must not run commands.
 int host_run_command(const char*) { return HOST_NO_INTERPRETER; }

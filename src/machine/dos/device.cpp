@@ -52,15 +52,20 @@ int poll_key() {
     return dos_code(key);
 }
 
+// A character 128-255 at a UTF-8 terminal: the UTF-8 of its glyph. Out of
+// line, so that the plain character makes no frame.
+[[gnu::noinline]] static void write_glyph_as_utf8(int c) {
+    char bytes[UTF8_MAX_BYTES];
+    host_write(bytes, utf8_encode(cp437_unicode[c], bytes));
+}
+
 void write_console_char(int c) {
     c &= 0xFF;
     if (c == UNSHOWN_CODE) return;
-    if (c < 0x80 || !host_output_is_utf8()) {
+    if (c < 0x80 || !host_output_is_utf8())
         host_put(static_cast<char>(c));
-        return;
-    }
-    char bytes[UTF8_MAX_BYTES];
-    host_write(bytes, utf8_encode(cp437_unicode[c], bytes));
+    else
+        write_glyph_as_utf8(c);
 }
 
 // GET-KEY sees an extended key as DOS gives it: 0, then the scan code on
