@@ -193,11 +193,22 @@ Ref bi_let_star(Ref args) { return eval_let(args, false); }
 
 // ---- Tag bodies and their exits ---------------------------------------------
 
+// Whether a tag body has a statement (a CONS element) to evaluate.
+static bool has_statement(Ref body) {
+    for (; is_cons(body); body = cdr(body))
+        if (is_cons(car(body))) return true;
+    return false;
+}
+
 // Runs a body whose CONS elements are evaluated in order and whose other
 // elements are tags for GO, under a fresh Context that GO and RETURN reach.
 // Answers whether a RETURN ended the body; *result gets its value, or NIL
-// when the body ran to its end.
+// when the body ran to its end. A body of tags alone (a DO with an empty
+// body, say) evaluates nothing, so no exit can reach its Context and none is
+// armed.
 static bool run_tagbody(Ref body, Ref* result) {
+    *result = NIL;
+    if (!has_statement(body)) return false;
     Context ctx;
     push_context(&ctx, CTX_GO | CTX_RETURN, body);
     Ref cell;
@@ -225,7 +236,6 @@ static bool run_tagbody(Ref body, Ref* result) {
             return true;
         }
     }
-    *result = NIL;
     pop_context(&ctx);
     return false;
 }

@@ -395,6 +395,10 @@ error: no target for RETURN - (RETURN V)
 (do ((i 0 (1+ i)) (n 0)) ((= i 3) n) (if (= i 1) (go skip)) (setq n (+ n 10)) skip (setq n (1+ n)))
 (prog () (do () ((return 7))) (return 8))
 (prog () (do ((i 0 (return 9))) (nil)) (return 8))
+(prog () (do ((i 0 (go out))) (nil) tag) (return 8) out (return 10))
+(do ((i 0 (1+ i))) ((= i 2) i) tag other)
+(prog ((n 0)) tag (setq n 1))
+(prog () tag)
 (do () ((return 7)))
 (do)
 (do ())
@@ -422,6 +426,14 @@ NIL
 7
 > (prog () (do ((i 0 (return 9))) (nil)) (return 8))
 9
+> (prog () (do ((i 0 (go out))) (nil) tag) (return 8) out (return 10))
+10
+> (do ((i 0 (1+ i))) ((= i 2) i) tag other)
+2
+> (prog ((n 0)) tag (setq n 1))
+NIL
+> (prog () tag)
+NIL
 > (do () ((return 7)))
 error: no target for RETURN - (RETURN 7)
 > (do)
