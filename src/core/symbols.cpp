@@ -135,8 +135,22 @@ static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found) {
 }
 
 // Looking a variable up is the evaluator's commonest step, so the walk over
-// ordinary frames makes no call; at an object frame it hands over to a
-// routine that looks among the instance variables and then walks on.
+// ordinary frames makes no call: a binding's value, or the global value
+// when no frame binds sym, goes to answer(value, sym); at an object frame
+// the walk is handed to past_object(e, sym), which looks among the
+// instance variables and then walks on. Both are parameters so that every
+// path of get_value ends in a tail call (it keeps nothing across a call).
+template <Ref (*past_object)(Ref, Ref), Ref (*answer)(Ref, Ref)>
+static inline Ref walk_frames(Ref e, Ref sym) {
+    for (; is_cons(e); e = cdr(e)) {
+        Ref frame = car(e);
+        if (is_object_frame(frame)) return past_object(e, sym);
+        Ref pair;
+        if (find_binding(frame, sym, &pair)) return answer(cdr(pair), sym);
+    }
+    return answer(symbol_value(sym), sym);
+}
+
 static Ref lookup_from(Ref e, Ref sym);
 
 [[gnu::noinline]] static Ref lookup_past_object_frame(Ref e, Ref sym) {
@@ -144,14 +158,10 @@ static Ref lookup_from(Ref e, Ref sym);
     return lookup_from(cdr(e), sym);
 }
 
+static inline Ref value_as_found(Ref value, Ref) { return value; }
+
 static inline Ref lookup_from(Ref e, Ref sym) {
-    for (; is_cons(e); e = cdr(e)) {
-        Ref frame = car(e);
-        if (is_object_frame(frame)) return lookup_past_object_frame(e, sym);
-        Ref pair;
-        if (find_binding(frame, sym, &pair)) return cdr(pair);
-    }
-    return symbol_value(sym);
+    return walk_frames<lookup_past_object_frame, value_as_found>(e, sym);
 }
 
 // Reports the unbound variable (continuable) and, if the user continues,
@@ -161,10 +171,16 @@ static inline Ref lookup_from(Ref e, Ref sym) {
     return get_value(sym);
 }
 
-Ref get_value(Ref sym) {
-    Ref v = lookup_from(environment, sym);
-    return v != s_unbound ? v : value_after_unbound(sym);
+// A value found for sym, unless it is *UNBOUND*.
+static inline Ref bound_value(Ref value, Ref sym) {
+    return value != s_unbound ? value : value_after_unbound(sym);
 }
+
+[[gnu::noinline]] static Ref bound_value_past_object_frame(Ref e, Ref sym) {
+    return bound_value(lookup_past_object_frame(e, sym), sym);
+}
+
+Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound_value>(environment, sym); }
 
 void set_value(Ref sym, Ref value) {
     for (Ref e = environment; is_cons(e); e = cdr(e)) {

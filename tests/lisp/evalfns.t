@@ -417,3 +417,48 @@ COUNTER
 > (EVALHOOK 1 NIL NIL 5)
 error: bad argument type - 5
 > 
+
+
+=== a binding that holds *UNBOUND* leaves its variable unbound: local, instance or global, through an object frame or not
+--- input
+(let ((x '*unbound*)) x)
+(progn (setq c (class :new '(v))) 'c)
+(progn (c :answer :isnew '() '((setq v '*unbound*) self)) 'isnew)
+(progn (c :answer :get '() '(v)) 'get)
+(progn (c :answer :local '() '((let ((q '*unbound*)) q))) 'local)
+(progn (c :answer :global '() '(w)) 'global)
+(progn (setq o (c :new)) 'o)
+(o :get)
+(o :local)
+(setq w 5)
+(o :global)
+(setq w '*unbound*)
+(o :global)
+--- output
+> (let ((x '*unbound*)) x)
+error: unbound variable - X
+> (progn (setq c (class :new '(v))) 'c)
+C
+> (progn (c :answer :isnew '() '((setq v '*unbound*) self)) 'isnew)
+ISNEW
+> (progn (c :answer :get '() '(v)) 'get)
+GET
+> (progn (c :answer :local '() '((let ((q '*unbound*)) q))) 'local)
+LOCAL
+> (progn (c :answer :global '() '(w)) 'global)
+GLOBAL
+> (progn (setq o (c :new)) 'o)
+O
+> (o :get)
+error: unbound variable - V
+> (o :local)
+error: unbound variable - Q
+> (setq w 5)
+5
+> (o :global)
+5
+> (setq w '*unbound*)
+*UNBOUND*
+> (o :global)
+error: unbound variable - W
+> 
