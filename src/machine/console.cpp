@@ -203,23 +203,8 @@ int os_get_char(FileStream* fs) {
 
 // ---- Output and break keys ------------------------------------------------
 
-void os_put_char(int c, FileStream* fs) {
-    if (!fs->console_output) {
-        file_put_char(fs, c);
-        return;
-    }
-    check_break_keys();
-    if (c == '\n') {
-        write_console_char('\n');
-        line.column = 0;
-    } else {
-        write_console_char(c & 0xFF);
-        ++line.column;
-    }
-    copy_to_transcript(c);
-}
-
-void take_break_key() {
+// The break keys' poll, when one is due.
+[[gnu::noinline]] static void take_break_key() {
     int key = poll_key();
     if (key == KEY_CTRL_B) {
         console_new_line();
@@ -228,6 +213,29 @@ void take_break_key() {
         console_new_line();
         exit_toplevel();
     }
+}
+
+// check_break_keys inline: console output asks before every character.
+static inline void check_break_keys_here() {
+    if (host_poll_due()) take_break_key();
+}
+
+void check_break_keys() { check_break_keys_here(); }
+
+void os_put_char(int c, FileStream* fs) {
+    if (!fs->console_output) {
+        file_put_char(fs, c);
+        return;
+    }
+    check_break_keys_here();
+    if (c == '\n') {
+        write_console_char('\n');
+        line.column = 0;
+    } else {
+        write_console_char(c & 0xFF);
+        ++line.column;
+    }
+    copy_to_transcript(c);
 }
 
 void register_machine_builtins() {

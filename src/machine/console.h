@@ -23,11 +23,8 @@ int os_get_char(FileStream* fs);
 void os_put_char(int c, FileStream* fs);
 // Looks for a break key when the host says a poll is due (at most every
 // few milliseconds): Ctrl-B enters a break loop, Ctrl-C goes back to the top
-// level. Asked before every character written, so the test is inline.
-void take_break_key();
-inline void check_break_keys() {
-    if (host_poll_due()) take_break_key();
-}
+// level.
+void check_break_keys();
 void console_new_line();
 void register_machine_builtins();
 // Writes text straight to the screen, as the run-time library's formatted
