@@ -34,13 +34,18 @@ constexpr int MAX_TREE_DEPTH = 10000;
 
 using EqualityFn = bool (*)(Ref, Ref);
 
+// How a test is run: the general way, by applying its function, or, when
+// the function is EQ, EQL or EQUAL itself, by running that equality test
+// in line.
+enum class TestKind : uint8_t { APPLIED, EQ, EQL, EQUAL };
+
 // A test read by get_test_arg. `fn` and `call_args` are protected by
 // take_test, in the caller's EvalStack frame.
 struct Test {
     Ref fn;
-    Ref call_args;      // the fresh (a b) list of the call under way
-    bool sense;         // true for :TEST, false for :TEST-NOT
-    EqualityFn direct;  // set when fn is EQ, EQL or EQUAL itself
+    Ref call_args;  // the fresh (a b) list of the call under way
+    bool sense;     // true for :TEST, false for :TEST-NOT
+    TestKind kind;
 };
 
 // The equality built-ins do nothing but run one of the equality tests on
@@ -48,31 +53,37 @@ struct Test {
 // run directly, with the same answer and the same allocations as the call.
 // EQL is the default test of every searching built-in, which makes this the
 // common case.
-static EqualityFn direct_equality(Ref fn) {
-    if (!is_type(fn, SUBR)) return nullptr;
+static TestKind test_kind(Ref fn) {
+    if (!is_type(fn, SUBR)) return TestKind::APPLIED;
     BuiltinFn entry = builtin_entry(fn);
-    if (entry == bi_eql) return is_eql;
-    if (entry == bi_eq) return is_eq;
-    if (entry == bi_equal) return is_equal;
-    return nullptr;
+    if (entry == bi_eql) return TestKind::EQL;
+    if (entry == bi_eq) return TestKind::EQ;
+    if (entry == bi_equal) return TestKind::EQUAL;
+    return TestKind::APPLIED;
 }
 
 // Reads the optional keyword pair into t, protecting the test function.
 static void take_test(Ref* args, Test* t) {
     PROTECT2(t->fn, t->call_args);
     get_test_arg(args, &t->fn, &t->sense);
-    t->direct = direct_equality(t->fn);
+    t->kind = test_kind(t->fn);
 }
 
 // Applies the test to a fresh argument list (a b): true when the result is
 // not NIL. a and b are always reachable from the caller's arguments or
-// protected cursors, so they survive the allocation of the list.
-static bool apply_test(Test& t, Ref a, Ref b) {
+// protected cursors, so they survive the allocation of the list. Inline, so
+// that a search's loop runs EQL without a call.
+static inline bool apply_test(Test& t, Ref a, Ref b) {
     t.call_args = make_cons(a, make_cons(b, NIL));
-    return t.direct ? t.direct(a, b) : apply_function(t.fn, t.call_args) != NIL;
+    switch (t.kind) {
+        case TestKind::EQL: return is_eql(a, b);
+        case TestKind::EQ: return a == b;
+        case TestKind::EQUAL: return is_equal(a, b);
+        default: return apply_function(t.fn, t.call_args) != NIL;
+    }
 }
 
-static bool satisfies(Test& t, Ref a, Ref b) { return apply_test(t, a, b) == t.sense; }
+static inline bool satisfies(Test& t, Ref a, Ref b) { return apply_test(t, a, b) == t.sense; }
 
 // The first CONS element of alist whose car satisfies the test with x,
 // called as (test x key); elements that are not CONSes are skipped.

@@ -222,6 +222,72 @@ Collections: 2
 NIL
 > 
 
+=== a search's test takes the same fresh argument list whether it is applied or run in line
+--- skip-under-gc-stress
+--- input
+(gc)
+(setq al '((1 . a) (2 . b) (3 . c)))
+(list (assoc 3 al :test '=) (mem))
+(list (assoc 3 al :test '=) (mem))
+(list (assoc 3 al :test 'eql) (mem))
+(list (assoc 3 al :test 'equal) (mem))
+(list (assoc 3 al :test 'eq) (mem))
+(list (assoc 1 al :test-not 'eql) (mem))
+--- output
+> (gc)
+NIL
+> (setq al '((1 . a) (2 . b) (3 . c)))
+((1 . A) (2 . B) (3 . C))
+> (list (assoc 3 al :test '=) (mem))
+Nodes:       2000
+Free nodes:  750
+Segments:    1
+Allocate:    2000
+Total:       31899
+Collections: 2
+((3 . C) NIL)
+> (list (assoc 3 al :test '=) (mem))
+Nodes:       2000
+Free nodes:  708
+Segments:    1
+Allocate:    2000
+Total:       31899
+Collections: 2
+((3 . C) NIL)
+> (list (assoc 3 al :test 'eql) (mem))
+Nodes:       2000
+Free nodes:  666
+Segments:    1
+Allocate:    2000
+Total:       31899
+Collections: 2
+((3 . C) NIL)
+> (list (assoc 3 al :test 'equal) (mem))
+Nodes:       2000
+Free nodes:  624
+Segments:    1
+Allocate:    2000
+Total:       31899
+Collections: 2
+((3 . C) NIL)
+> (list (assoc 3 al :test 'eq) (mem))
+Nodes:       2000
+Free nodes:  582
+Segments:    1
+Allocate:    2000
+Total:       31899
+Collections: 2
+(NIL NIL)
+> (list (assoc 1 al :test-not 'eql) (mem))
+Nodes:       2000
+Free nodes:  542
+Segments:    1
+Allocate:    2000
+Total:       31899
+Collections: 2
+((2 . B) NIL)
+> 
+
 === MEM counts collections past 32767
 --- skip-under-gc-stress
 --- input
