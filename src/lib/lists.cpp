@@ -108,8 +108,9 @@ static Ref find_pair(Test& t, Ref x, Ref alist) {
 // ---- Accessors ----------------------------------------------------------------
 
 // Takes cars ('a') and cdrs ('d') in the order of the path text. Running
-// into NIL early gives NIL; running into any other atom is an error.
-static Ref walk_path(Ref args, const char* path) {
+// into NIL early gives NIL; running into any other atom is an error. Inline
+// in every accessor, whose constant path then unrolls into plain steps.
+[[gnu::always_inline]] static inline Ref walk_path(Ref args, const char* path) {
     Ref value = next_arg_of_type(CONS, &args);
     check_no_more_args(args);
     for (; *path != '\0'; ++path) {
