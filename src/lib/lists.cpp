@@ -169,14 +169,26 @@ static Ref nth_tail(Ref args, bool take_car) {
 Ref bi_nth(Ref args) { return nth_tail(args, true); }
 Ref bi_nthcdr(Ref args) { return nth_tail(args, false); }
 
+// A list that ends has at most as many CONSes as the store has nodes, each
+// cell being a different node. A walk that does nothing until it answers
+// counts its steps against that bound instead of keeping a CycleGuard: it
+// reports a circular list later than the guard would, once it has taken
+// more steps than the store has nodes, but nothing has happened meanwhile
+// that could tell the two apart, and a step costs one count.
+struct StepBound {
+    int32_t left = store.total_nodes;
+
+    void step() {
+        if (--left < 0) fail_circular_list();
+    }
+    int32_t steps_taken() const { return store.total_nodes - left; }
+};
+
 Ref bi_last(Ref args) {
     Ref list = next_arg_of_type(CONS, &args);
     check_no_more_args(args);
-    CycleGuard guard;
-    while (is_cons(list) && cdr(list) != NIL) {
-        guard.step(list);
-        list = cdr(list);
-    }
+    StepBound bound;
+    for (; is_cons(list) && cdr(list) != NIL; list = cdr(list)) bound.step();
     return list;
 }
 
@@ -185,11 +197,9 @@ Ref bi_length(Ref args) {
     check_no_more_args(args);
     int32_t n = 0;
     if (is_list(value)) {
-        CycleGuard guard;
-        for (; is_cons(value); value = cdr(value)) {
-            guard.step(value);
-            ++n;
-        }
+        StepBound bound;
+        for (; is_cons(value); value = cdr(value)) bound.step();
+        n = bound.steps_taken();
     } else if (is_string(value)) {
         n = static_cast<int32_t>(std::strlen(string_text(value)));
     } else if (is_array(value)) {

@@ -505,6 +505,41 @@ error: circular list - (SUBST (QUOTE X) 4 R)
 error: circular list - (NCONC S S)
 > 
 
+=== LENGTH and LAST walk a long list to its end and catch a cycle far down it
+--- input
+(PROGN (SETQ L NIL) (DOTIMES (I 20000) (SETQ L (CONS I L))) NIL)
+(LIST (LENGTH L) (LAST L))
+(PROGN (RPLACD (LAST L) (NTHCDR 10000 L)) NIL)
+(LENGTH L)
+(LAST L)
+(PROGN (RPLACD (NTHCDR 19999 L) NIL) (LIST (LENGTH L) (LAST L)))
+(SETQ C (LIST 1))
+(PROGN (RPLACD C C) NIL)
+(LENGTH C)
+(LAST C)
+--- output
+> (PROGN (SETQ L NIL) (DOTIMES (I 20000) (SETQ L (CONS I L))) NIL)
+NIL
+> (LIST (LENGTH L) (LAST L))
+(20000 (0))
+> (PROGN (RPLACD (LAST L) (NTHCDR 10000 L)) NIL)
+NIL
+> (LENGTH L)
+error: circular list - (LENGTH L)
+> (LAST L)
+error: circular list - (LAST L)
+> (PROGN (RPLACD (NTHCDR 19999 L) NIL) (LIST (LENGTH L) (LAST L)))
+(20000 (0))
+> (SETQ C (LIST 1))
+(1)
+> (PROGN (RPLACD C C) NIL)
+NIL
+> (LENGTH C)
+error: circular list - (LENGTH C)
+> (LAST C)
+error: circular list - (LAST C)
+> 
+
 === type predicates
 --- input
 (LIST (NULL NIL) (NOT NIL) (ATOM NIL) (SYMBOLP NIL) (LISTP NIL) (CONSP NIL) (NUMBERP NIL))
