@@ -13,22 +13,31 @@
 
 static int text_length(Ref s) { return static_cast<int>(std::strlen(string_text(s))); }
 
+// How many argument lengths STRCAT remembers from measuring to copying;
+// arguments past these are measured again when they are copied.
+constexpr int STRCAT_KEPT_LENGTHS = 8;
+
 // STRCAT: every argument is type-checked and measured before the result is
 // made, then copied into it in order.
 Ref bi_strcat(Ref args) {
     // The total stops growing once it passes the largest string, so no
     // number of arguments can overflow it; the store refuses such a size
     // with "insufficient string space".
+    size_t lengths[STRCAT_KEPT_LENGTHS];
     int total = 0;
-    for (Ref rest = args; more_args(rest);) {
-        total += text_length(next_arg_of_type(STRING, &rest));
+    int count = 0;
+    for (Ref rest = args; more_args(rest); ++count) {
+        size_t length = std::strlen(string_text(next_arg_of_type(STRING, &rest)));
+        if (count < STRCAT_KEPT_LENGTHS) lengths[count] = length;
+        total += static_cast<int>(length);
         if (total > MAX_STRING_SPACE) total = MAX_STRING_SPACE;
     }
     Ref result = make_string_buffer(total);
     char* out = string_text(result);
-    for (Ref rest = args; more_args(rest);) {
+    count = 0;
+    for (Ref rest = args; more_args(rest); ++count) {
         const char* text = string_text(next_arg(&rest));
-        size_t length = std::strlen(text);
+        size_t length = count < STRCAT_KEPT_LENGTHS ? lengths[count] : std::strlen(text);
         std::memcpy(out, text, length);
         out += length;
     }
@@ -38,19 +47,26 @@ Ref bi_strcat(Ref args) {
 
 // SUBSTR: the characters from start (counted from 1) for length characters,
 // cut at the end of the text. A start below 1 or a negative length selects
-// nothing, like a start past the end.
+// nothing, like a start past the end. Only the part of the text up to the
+// selection's end is measured: a short piece of a long text costs little.
 Ref bi_substr(Ref args) {
     Ref s = next_arg_of_type(STRING, &args);
     int start = fixnum_low16(next_arg_of_type(FIXNUM, &args));
-    int n = text_length(s);
-    int length = more_args(args) ? fixnum_low16(next_arg_of_type(FIXNUM, &args)) : n;
+    int length = more_args(args) ? fixnum_low16(next_arg_of_type(FIXNUM, &args)) : text_length(s);
     check_no_more_args(args);
-    if (start + length > n) length = n - start + 1;
-    if (start < 1 || start > n || length < 0) length = 0;
-    Ref result = make_string_buffer(length);
+    const char* text = string_text(s);
+    int selected = 0;
+    if (start >= 1 && length >= 0) {
+        // The text's length if it ends before the selection does, else the
+        // selection's end; below start, the start is past the end.
+        int end =
+            static_cast<int>(strnlen(text, static_cast<size_t>(start - 1) + static_cast<size_t>(length)));
+        if (end >= start) selected = end - (start - 1);
+    }
+    Ref result = make_string_buffer(selected);
     char* out = string_text(result);
-    if (length > 0) std::memcpy(out, string_text(s) + (start - 1), static_cast<size_t>(length));
-    out[length] = '\0';
+    if (selected > 0) std::memcpy(out, string_text(s) + (start - 1), static_cast<size_t>(selected));
+    out[selected] = '\0';
     return result;
 }
 

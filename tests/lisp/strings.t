@@ -90,6 +90,31 @@ error: bad argument type - "2"
 > (SUBSTR "hello" 1 2 3)
 error: too many arguments - (3)
 > 
+=== STRCAT of many arguments keeps each one's text in order
+--- input
+(STRCAT "a" "bc" "" "def" "g" "hi" "" "jkl" "m" "nop" "" "q")
+(LENGTH (STRCAT "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij"))
+--- output
+> (STRCAT "a" "bc" "" "def" "g" "hi" "" "jkl" "m" "nop" "" "q")
+"abcdefghijklmnopq"
+> (LENGTH (STRCAT "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij" "abcdefghij"))
+100
+> 
+
+=== SUBSTR of a selection that ends before, at or past the end of the text
+--- input
+(LIST (SUBSTR "hello" 3 2) (SUBSTR "hello" 3 3) (SUBSTR "hello" 3 4) (SUBSTR "hello" 5 1) (SUBSTR "hello" 6 1) (SUBSTR "" 1 1))
+(PROGN (SETQ S "") (DOTIMES (I 100) (SETQ S (STRCAT S "0123456789"))) NIL)
+(LIST (SUBSTR S 995 3) (SUBSTR S 999 5) (SUBSTR S 1000) (SUBSTR S 1001 1) (LENGTH (SUBSTR S 2 998)))
+--- output
+> (LIST (SUBSTR "hello" 3 2) (SUBSTR "hello" 3 3) (SUBSTR "hello" 3 4) (SUBSTR "hello" 5 1) (SUBSTR "hello" 6 1) (SUBSTR "" 1 1))
+("ll" "llo" "llo" "o" "" "")
+> (PROGN (SETQ S "") (DOTIMES (I 100) (SETQ S (STRCAT S "0123456789"))) NIL)
+NIL
+> (LIST (SUBSTR S 995 3) (SUBSTR S 999 5) (SUBSTR S 1000) (SUBSTR S 1001 1) (LENGTH (SUBSTR S 2 998)))
+("456" "89" "9" "" 998)
+> 
+
 === STRING makes a one-character string of the code's low 8 bits
 --- input
 (STRING 65)
