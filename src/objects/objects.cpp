@@ -75,19 +75,21 @@ struct GuardedSteps {
     ListSteps list_steps() { return ListSteps{}; }
 };
 
-template <typename Walk>
-[[gnu::noinline, gnu::cold]] static auto walk_guarded(Walk walk) {
+template <typename Walk, typename... Args>
+[[gnu::noinline, gnu::cold]] static auto walk_guarded(Walk walk, Args... args) {
     GuardedSteps steps;
-    return walk(steps);
+    return walk(steps, args...);
 }
 
-// The answer of walk(steps), a walk that gives up (answering nothing) when
-// a step is refused: on a budget, and again under guards if it ran out.
-template <typename Walk>
-static inline auto checked_walk(Walk walk) {
+// The answer of walk(steps, args...), a walk that gives up (answering
+// nothing) when a step is refused: on a budget, and again under guards if
+// it ran out. The walk takes its operands as arguments rather than
+// capturing them, so that they reach the second run in registers.
+template <typename Walk, typename... Args>
+static inline auto checked_walk(Walk walk, Args... args) {
     BudgetSteps budget;
-    auto found = walk(budget);
-    if (budget.spent()) found = walk_guarded(walk);
+    auto found = walk(budget, args...);
+    if (budget.spent()) found = walk_guarded(walk, args...);
     return found;
 }
 
@@ -132,15 +134,15 @@ static int list_cells(Ref list) {
 // the IVARS list and the IVARCNT count.
 struct IvarWalk {
     Ref names;
-    int element;
-    int end;
+    int total;  // IVARTOTAL: the element after the class's last variable
+    int left;   // the variables the count still allows
 };
 
 // The walk from the class slots of a class, read from its element block.
 [[gnu::always_inline]] static inline IvarWalk ivars_in(const Ref* slots) {
     int total = count_value(slots[SLOT_IVARTOTAL]);
     int count = count_value(slots[SLOT_IVARCNT]);
-    return {slots[SLOT_IVARS], total - count + 1, total + 1};
+    return {slots[SLOT_IVARS], total, count};
 }
 
 static IvarWalk ivars_added_by(Ref k) {
@@ -148,10 +150,13 @@ static IvarWalk ivars_added_by(Ref k) {
     return ivars_in(vector_elements(k));
 }
 
+// The walk counts down, so that the element of a name, which a lookup
+// needs only when the name matches, is not kept up at every step.
 static bool next_ivar(IvarWalk* w, Ref* name, int* element) {
-    if (w->element >= w->end || !is_cons(w->names)) return false;
+    if (w->left <= 0 || !is_cons(w->names)) return false;
     *name = car(w->names);
-    *element = w->element++;
+    *element = w->total - w->left + 1;
+    w->left--;
     w->names = cdr(w->names);
     return true;
 }
@@ -207,7 +212,7 @@ static Ref* find_var_cell(Ref frame, Ref sym, Steps& steps) {
 }
 
 Ref* instance_var_cell(Ref frame, Ref sym) {
-    return checked_walk([=](auto& steps) { return find_var_cell(frame, sym, steps); });
+    return checked_walk([](auto& steps, Ref f, Ref s) { return find_var_cell(f, s, steps); }, frame, sym);
 }
 
 // ---- Messages -------------------------------------------------------------
@@ -245,7 +250,7 @@ static Ref inherited_message(Ref cls, Ref selector, Steps& steps, Ref* method_cl
 // (selector . NIL) when missing.
 static Ref find_or_add_message(Ref k, Ref selector) {
     require_class_slots(k);
-    Ref entry = checked_walk([=](auto& steps) { return own_message(k, selector, steps); });
+    Ref entry = checked_walk([](auto& steps, Ref c, Ref s) { return own_message(c, s, steps); }, k, selector);
     if (entry != NIL) return entry;
     entry = make_cons(selector, NIL);
     vector_set(k, SLOT_MESSAGES, make_cons(entry, vector_ref(k, SLOT_MESSAGES)));
@@ -253,8 +258,9 @@ static Ref find_or_add_message(Ref k, Ref selector) {
 }
 
 Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
-    Ref entry =
-        checked_walk([=, &cls](auto& steps) { return inherited_message(cls, selector, steps, &cls); });
+    Ref entry = checked_walk(
+        [](auto& steps, Ref c, Ref s, Ref* found_in) { return inherited_message(c, s, steps, found_in); },
+        cls, selector, &cls);
     if (entry == NIL) fail_with("no method for this message", selector);
     Ref method = cdr(entry);
     if (!is_type(method, SUBR) && !is_cons(method)) fail_at_form("bad method");
@@ -263,14 +269,16 @@ Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
     // method runs; the method is kept too, since its body may answer the
     // selector anew, which unlinks it from the class.
     Ref** saved = evstack_save();
-    Ref old_env = environment, env, result;
-    PROTECT_KEEP(args);
-    PROTECT_KEEP(method);
-    PROTECT_KEEP(old_env);
-    PROTECT2(env, result);
+    Ref old_env = environment, env = NIL, result = NIL;
+    evstack_check(5);
+    evstack_push(&args);
+    evstack_push(&method);
+    evstack_push(&old_env);
+    evstack_push(&env);
+    evstack_push(&result);
     env = make_cons(make_cons(object, cls), NIL);
     env = push_frame(env);
-    bind_var(s_self, object, env);
+    bind_in_protected_frame(s_self, object, env);
     if (is_type(method, SUBR)) {
         environment = env;
         result = builtin_entry(method)(args);
