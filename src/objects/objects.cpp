@@ -191,7 +191,6 @@ static Ref* class_variable_cell(const Ref* slots, Ref sym, Steps& steps) {
 // on the chain, so each class's slots are read once, from its element block.
 template <typename Steps>
 static Ref* find_var_cell(Ref frame, Ref sym, Steps& steps) {
-    Ref object = car(frame);
     auto chain = steps.list_steps();
     for (Ref k = cdr(frame); is_object(k);) {
         if (!chain.step(k)) return nullptr;
@@ -202,6 +201,7 @@ static Ref* find_var_cell(Ref frame, Ref sym, Steps& steps) {
         int e;
         while (next_ivar(&w, &name, &e))
             if (name == sym) {
+                Ref object = car(frame);
                 if (!is_ivar_element(object, e)) break;
                 return vector_elements(object) + e;
             }
@@ -218,13 +218,16 @@ Ref* instance_var_cell(Ref frame, Ref sym) {
 // ---- Messages -------------------------------------------------------------
 
 // The entry of selector in class k's own MESSAGES list, or NIL (also when
-// a step is refused).
+// a step is refused). Most entries hold another selector, so an entry's
+// first field is compared before the entry is checked for being a CONS
+// (every node has a first field to compare).
 template <typename Steps>
 static Ref own_message(Ref k, Ref selector, Steps& steps) {
     auto walk = steps.list_steps();
     for (Ref m = class_slot(k, SLOT_MESSAGES); is_cons(m); m = cdr(m)) {
         if (!walk.step(m)) return NIL;
-        if (is_cons(car(m)) && car(car(m)) == selector) return car(m);
+        Ref entry = car(m);
+        if (car(entry) == selector && is_cons(entry)) return entry;
     }
     return NIL;
 }
