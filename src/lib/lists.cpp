@@ -69,25 +69,35 @@ static void take_test(Ref* args, Test* t) {
     t->kind = test_kind(t->fn);
 }
 
-// Applies the test to a fresh argument list (a b): true when the result is
-// not NIL. a and b are always reachable from the caller's arguments or
-// protected cursors, so they survive the allocation of the list. Inline, so
-// that a search's loop runs EQL without a call.
-static inline bool apply_test(Test& t, Ref a, Ref b) {
-    t.call_args = make_cons(a, make_cons(b, NIL));
+// Gives the test the fresh argument list (a b) of its next call; it stays
+// protected in the test until the next one replaces it. a and b are always
+// reachable from the caller's arguments or protected cursors, so they
+// survive the allocation of the list.
+static inline void make_test_args(Test& t, Ref a, Ref b) { t.call_args = make_cons(a, make_cons(b, NIL)); }
+
+// Whether the test, its argument list made, is satisfied: its result is
+// not NIL for :TEST, NIL for :TEST-NOT. Inline, so that a search's loop
+// runs EQL without a call.
+static inline bool test_holds(const Test& t, Ref a, Ref b) {
+    bool result;
     switch (t.kind) {
-        case TestKind::EQL: return is_eql(a, b);
-        case TestKind::EQ: return a == b;
-        case TestKind::EQUAL: return is_equal(a, b);
-        default: return apply_function(t.fn, t.call_args) != NIL;
+        case TestKind::EQL: result = is_eql(a, b); break;
+        case TestKind::EQ: result = a == b; break;
+        case TestKind::EQUAL: result = is_equal(a, b); break;
+        default: result = apply_function(t.fn, t.call_args) != NIL; break;
     }
+    return result == t.sense;
 }
 
-static inline bool satisfies(Test& t, Ref a, Ref b) { return apply_test(t, a, b) == t.sense; }
+static inline bool satisfies(Test& t, Ref a, Ref b) {
+    make_test_args(t, a, b);
+    return test_holds(t, a, b);
+}
 
-// The first CONS element of alist whose car satisfies the test with x,
-// called as (test x key); elements that are not CONSes are skipped.
-static Ref find_pair(Test& t, Ref x, Ref alist) {
+// The walk of find_pair, judging each test by holds(x, key) once its
+// argument list is made.
+template <typename Holds>
+static inline Ref find_pair_by(Test& t, Ref x, Ref alist, Holds holds) {
     Ref** saved = evstack_save();
     Ref cursor;  // a test function may cut the list behind the walk
     PROTECT1(cursor);
@@ -96,13 +106,31 @@ static Ref find_pair(Test& t, Ref x, Ref alist) {
     for (cursor = alist; is_cons(cursor); cursor = cdr(cursor)) {
         guard.step(cursor);
         Ref pair = car(cursor);
-        if (is_cons(pair) && satisfies(t, x, car(pair))) {
+        if (!is_cons(pair)) continue;
+        Ref key = car(pair);
+        make_test_args(t, x, key);
+        if (holds(x, key)) {
             found = pair;
             break;
         }
     }
     evstack_restore(saved);
     return found;
+}
+
+// The first CONS element of alist whose car satisfies the test with x,
+// called as (test x key); elements that are not CONSes are skipped. The
+// default test, EQL of an integer item, has a walk of its own, which looks
+// at the item once instead of at every key: a key is EQL to it when it is
+// the same node or a FIXNUM of the same value.
+static Ref find_pair(Test& t, Ref x, Ref alist) {
+    if (t.kind == TestKind::EQL && t.sense && is_fixnum(x)) {
+        int32_t value = fixnum_value(x);
+        return find_pair_by(t, x, alist, [value](Ref item, Ref key) {
+            return key == item || (is_fixnum(key) && fixnum_value(key) == value);
+        });
+    }
+    return find_pair_by(t, x, alist, [&t](Ref item, Ref key) { return test_holds(t, item, key); });
 }
 
 // ---- Accessors ----------------------------------------------------------------

@@ -224,6 +224,29 @@ NIL
 (B . 2)
 > 
 
+=== ASSOC of a number finds the first key of the same type and value
+--- input
+(SETQ N 300)
+(ASSOC N '((1.0 . A) ("300" . B) 7 (300.0 . C) (300 . D) (300 . E)))
+(ASSOC -5 '((5 . A) (-5 . B)))
+(ASSOC 2.0 '((2 . A) (2.0 . B)))
+(ASSOC 2 '((1 . A) (2 . B)) :TEST-NOT 'EQL)
+(SUBLIS '((1 . ONE) (2 . TWO)) '(1 (2 3) . 2))
+--- output
+> (SETQ N 300)
+300
+> (ASSOC N '((1.0 . A) ("300" . B) 7 (300.0 . C) (300 . D) (300 . E)))
+(300 . D)
+> (ASSOC -5 '((5 . A) (-5 . B)))
+(-5 . B)
+> (ASSOC 2.0 '((2 . A) (2.0 . B)))
+(2 . B)
+> (ASSOC 2 '((1 . A) (2 . B)) :TEST-NOT 'EQL)
+(1 . A)
+> (SUBLIS '((1 . ONE) (2 . TWO)) '(1 (2 3) . 2))
+(ONE (TWO 3) . TWO)
+> 
+
 === REMOVE copies, DELETE cuts in place
 --- input
 (SETQ L '(1 2 1 3))
