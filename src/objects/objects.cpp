@@ -155,8 +155,8 @@ static IvarWalk ivars_added_by(Ref k) {
 static bool next_ivar(IvarWalk* w, Ref* name, int* element) {
     if (w->left <= 0 || !is_cons(w->names)) return false;
     *name = car(w->names);
-    *element = w->total - w->left + 1;
     w->left--;
+    *element = w->total - w->left;
     w->names = cdr(w->names);
     return true;
 }
