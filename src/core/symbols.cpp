@@ -182,24 +182,31 @@ static inline Ref bound_value(Ref value, Ref sym) {
 
 Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound_value>(environment, sym); }
 
-void set_value(Ref sym, Ref value) {
-    for (Ref e = environment; is_cons(e); e = cdr(e)) {
+// Assignment walks the frames as a lookup does: the pair that binds sym in
+// an ordinary frame gets the value, or sym's global value when no frame
+// binds it; at an object frame the walk goes on out of line, so that
+// set_value too keeps nothing across a call.
+static void set_from(Ref e, Ref sym, Ref value);
+
+[[gnu::noinline]] static void set_past_object_frame(Ref e, Ref sym, Ref value) {
+    if (Ref* cell = instance_var_cell(car(e), sym)) {
+        *cell = value;
+        return;
+    }
+    set_from(cdr(e), sym, value);
+}
+
+static inline void set_from(Ref e, Ref sym, Ref value) {
+    for (; is_cons(e); e = cdr(e)) {
         Ref frame = car(e);
-        if (is_object_frame(frame)) {
-            if (Ref* cell = instance_var_cell(frame, sym)) {
-                *cell = value;
-                return;
-            }
-            continue;
-        }
+        if (is_object_frame(frame)) return set_past_object_frame(e, sym, value);
         Ref pair;
-        if (find_binding(frame, sym, &pair)) {
-            set_cdr(pair, value);
-            return;
-        }
+        if (find_binding(frame, sym, &pair)) return set_cdr(pair, value);
     }
     set_symbol_value(sym, value);
 }
+
+void set_value(Ref sym, Ref value) { set_from(environment, sym, value); }
 
 void bind_var(Ref sym, Ref value, Ref env) {
     Ref** saved = evstack_save();
