@@ -112,11 +112,14 @@ Ref bi_backquote(Ref args) {
 
 // ---- Assignment -------------------------------------------------------------
 
+// The value form is evaluated here rather than through next_evaluated_arg,
+// so that the argument list stays in a register: SETQ is a loop's commonest
+// statement.
 Ref bi_setq(Ref args) {
     Ref value = NIL;
     while (args != NIL) {
         Ref sym = next_arg_of_type(SYMBOL, &args);
-        value = next_evaluated_arg(&args);
+        value = evaluate(next_arg(&args));
         set_value(sym, value);
     }
     return value;
