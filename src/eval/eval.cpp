@@ -89,11 +89,32 @@ static inline Ref evaluate_plain(Ref form) {
     }
 }
 
-Ref evaluate(Ref form) {
-    COUNT_STEP(evaluation_count);
-    poll_keyboard();
+// An evaluation once the keyboard poll is behind it.
+static inline Ref evaluate_polled(Ref form) {
     if (symbol_value(s_evalhook) != NIL) return evaluate_hooked(form);
     return evaluate_plain(form);
+}
+
+// evaluate, forced in line where the evaluator itself evaluates most: a
+// form's function position and arguments and a closure's body.
+[[gnu::always_inline]] static inline Ref evaluate_in_line(Ref form) {
+    COUNT_STEP(evaluation_count);
+    poll_keyboard();
+    return evaluate_polled(form);
+}
+
+// The evaluation that finds the keyboard poll due. Out of line, so that
+// every path through evaluate ends in a tail call and evaluate needs no
+// stack frame of its own.
+[[gnu::noinline]] static Ref evaluate_after_poll(Ref form) {
+    poll_now();
+    return evaluate_polled(form);
+}
+
+Ref evaluate(Ref form) {
+    COUNT_STEP(evaluation_count);
+    if (poll_due()) return evaluate_after_poll(form);
+    return evaluate_polled(form);
 }
 
 Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
@@ -103,7 +124,7 @@ Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 // never taken, so it stays in a register across the evaluations.
 static inline void evaluate_args_into(Ref* head, Ref forms) {
     Ref tail = NIL;
-    for (; is_cons(forms); forms = cdr(forms)) tail = append_cell(head, tail, evaluate(car(forms)));
+    for (; is_cons(forms); forms = cdr(forms)) tail = append_cell(head, tail, evaluate_in_line(car(forms)));
 }
 
 Ref evaluate_args(Ref forms) {
@@ -116,11 +137,14 @@ Ref evaluate_args(Ref forms) {
     return values;
 }
 
-Ref evaluate_body(Ref body) {
+// evaluate_body, forced in line for a closure's body.
+[[gnu::always_inline]] static inline Ref evaluate_body_in_line(Ref body) {
     Ref value = NIL;
-    for (; is_cons(body); body = cdr(body)) value = evaluate(car(body));
+    for (; is_cons(body); body = cdr(body)) value = evaluate_in_line(car(body));
     return value;
 }
+
+Ref evaluate_body(Ref body) { return evaluate_body_in_line(body); }
 
 // Splits a CONS function value into its lambda expression and environment:
 // a closure's car is itself a CONS; a bare lambda expression runs in the
@@ -154,7 +178,7 @@ Ref evaluate_form(Ref form) {
     Ref args = NIL;  // protected: the argument list, built in place
     evstack_push(&fun);
     evstack_push(&args);
-    fun = evaluate(car(form));
+    fun = evaluate_in_line(car(form));
     Ref result;
     switch (node_type(fun)) {
         case SUBR:
@@ -209,7 +233,7 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
     new_env = push_frame(env);
     bind_lambda_list(formals, args, new_env);
     environment = new_env;
-    Ref value = evaluate_body(cdr(cdr(lambda)));
+    Ref value = evaluate_body_in_line(cdr(cdr(lambda)));
     environment = old_env;
     QUIRN_ASSERT(evstack_top == saved - 2);
     evstack_restore(saved);

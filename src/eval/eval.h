@@ -12,13 +12,18 @@ extern int16_t poll_countdown;
 // How many evaluations pass between two keyboard polls.
 constexpr int16_t POLL_INTERVAL = 100;
 
+// Counts one call towards the next keyboard poll: true when it is due.
+inline bool poll_due() { return --poll_countdown <= 0; }
+// Restarts the countdown and looks at the keyboard.
+inline void poll_now() {
+    poll_countdown = POLL_INTERVAL;
+    check_break_keys();
+}
+
 // Looks at the keyboard once every POLL_INTERVAL calls: the evaluator calls
 // it for every evaluation, and so do loops that apply built-ins directly.
 inline void poll_keyboard() {
-    if (--poll_countdown <= 0) {
-        poll_countdown = POLL_INTERVAL;
-        check_break_keys();
-    }
+    if (poll_due()) poll_now();
 }
 
 Ref evaluate(Ref form);
