@@ -137,14 +137,15 @@ static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found) {
 // Looking a variable up is the evaluator's commonest step, so the walk over
 // ordinary frames makes no call: a binding's value, or the global value
 // when no frame binds sym, goes to answer(value, sym); at an object frame
-// the walk is handed to past_object(e, sym), which looks among the
-// instance variables and then walks on. Both are parameters so that every
-// path of get_value ends in a tail call (it keeps nothing across a call).
-template <Ref (*past_object)(Ref, Ref), Ref (*answer)(Ref, Ref)>
+// the walk is handed to past_object(frame, rest, sym), which looks among
+// the instance variables and then walks on along the rest of the frames.
+// Both are parameters so that every path of get_value ends in a tail call
+// (it keeps nothing across a call).
+template <Ref (*past_object)(Ref, Ref, Ref), Ref (*answer)(Ref, Ref)>
 static inline Ref walk_frames(Ref e, Ref sym) {
     for (; is_cons(e); e = cdr(e)) {
         Ref frame = car(e);
-        if (is_object_frame(frame)) return past_object(e, sym);
+        if (is_object_frame(frame)) return past_object(frame, cdr(e), sym);
         Ref pair;
         if (find_binding(frame, sym, &pair)) return answer(cdr(pair), sym);
     }
@@ -153,9 +154,9 @@ static inline Ref walk_frames(Ref e, Ref sym) {
 
 static Ref lookup_from(Ref e, Ref sym);
 
-[[gnu::noinline]] static Ref lookup_past_object_frame(Ref e, Ref sym) {
-    if (Ref* cell = instance_var_cell(car(e), sym)) return *cell;
-    return lookup_from(cdr(e), sym);
+[[gnu::noinline]] static Ref lookup_past_object_frame(Ref frame, Ref rest, Ref sym) {
+    if (Ref* cell = instance_var_cell(frame, sym)) return *cell;
+    return lookup_from(rest, sym);
 }
 
 static inline Ref value_as_found(Ref value, Ref) { return value; }
@@ -176,8 +177,8 @@ static inline Ref bound_value(Ref value, Ref sym) {
     return value != s_unbound ? value : value_after_unbound(sym);
 }
 
-[[gnu::noinline]] static Ref bound_value_past_object_frame(Ref e, Ref sym) {
-    return bound_value(lookup_past_object_frame(e, sym), sym);
+[[gnu::noinline]] static Ref bound_value_past_object_frame(Ref frame, Ref rest, Ref sym) {
+    return bound_value(lookup_past_object_frame(frame, rest, sym), sym);
 }
 
 Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound_value>(environment, sym); }
@@ -188,18 +189,18 @@ Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound
 // set_value too keeps nothing across a call.
 static void set_from(Ref e, Ref sym, Ref value);
 
-[[gnu::noinline]] static void set_past_object_frame(Ref e, Ref sym, Ref value) {
-    if (Ref* cell = instance_var_cell(car(e), sym)) {
+[[gnu::noinline]] static void set_past_object_frame(Ref frame, Ref rest, Ref sym, Ref value) {
+    if (Ref* cell = instance_var_cell(frame, sym)) {
         *cell = value;
         return;
     }
-    set_from(cdr(e), sym, value);
+    set_from(rest, sym, value);
 }
 
 static inline void set_from(Ref e, Ref sym, Ref value) {
     for (; is_cons(e); e = cdr(e)) {
         Ref frame = car(e);
-        if (is_object_frame(frame)) return set_past_object_frame(e, sym, value);
+        if (is_object_frame(frame)) return set_past_object_frame(frame, cdr(e), sym, value);
         Ref pair;
         if (find_binding(frame, sym, &pair)) return set_cdr(pair, value);
     }
