@@ -46,7 +46,7 @@ static const char BAD_COUNT[] = "bad value for instance variable count";
 
 // The steps of a walk before it is made again under guards: far more than
 // any class chain or class list a program builds.
-constexpr int UNGUARDED_STEPS = 1024;
+constexpr int UNGUARDED_STEPS = 4096;
 
 // Step counting on a budget that every list of the walk shares: once it is
 // spent, every step is refused and the walk gives up.

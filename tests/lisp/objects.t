@@ -492,7 +492,7 @@ error: circular list - (K2 :NEW)
 === long class lists are searched to their end; circular MESSAGES lists and superclass chains are reported
 --- input
 (setq junk nil)
-(progn (dotimes (i 1100) (setq junk (cons (gensym) junk))) (length junk))
+(progn (dotimes (i 4100) (setq junk (cons (gensym) junk))) (length junk))
 (type-of (setq k (class :new '(x) (append junk '(lastcv)))))
 (type-of (k :answer :setlast '(v) '((setq lastcv v))))
 (type-of (k :answer :getlast '() '(lastcv)))
@@ -522,8 +522,8 @@ error: circular list - (K2 :NEW)
 --- output
 > (setq junk nil)
 NIL
-> (progn (dotimes (i 1100) (setq junk (cons (gensym) junk))) (length junk))
-1100
+> (progn (dotimes (i 4100) (setq junk (cons (gensym) junk))) (length junk))
+4100
 > (type-of (setq k (class :new '(x) (append junk '(lastcv)))))
 :OBJECT
 > (type-of (k :answer :setlast '(v) '((setq lastcv v))))
