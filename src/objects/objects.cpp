@@ -217,14 +217,14 @@ Ref* instance_var_cell(Ref frame, Ref sym) {
 
 // ---- Messages -------------------------------------------------------------
 
-// The entry of selector in class k's own MESSAGES list, or NIL (also when
-// a step is refused). Most entries hold another selector, so an entry's
-// first field is compared before the entry is checked for being a CONS
-// (every node has a first field to compare).
+// The entry of selector in a MESSAGES list, or NIL (also when a step is
+// refused). Most entries hold another selector, so an entry's first field
+// is compared before the entry is checked for being a CONS (every node has
+// a first field to compare).
 template <typename Steps>
-static Ref own_message(Ref k, Ref selector, Steps& steps) {
+static Ref listed_message(Ref messages, Ref selector, Steps& steps) {
     auto walk = steps.list_steps();
-    for (Ref m = class_slot(k, SLOT_MESSAGES); is_cons(m); m = cdr(m)) {
+    for (Ref m = messages; is_cons(m); m = cdr(m)) {
         if (!walk.step(m)) return NIL;
         Ref entry = car(m);
         if (car(entry) == selector && is_cons(entry)) return entry;
@@ -234,17 +234,20 @@ static Ref own_message(Ref k, Ref selector, Steps& steps) {
 
 // The entry of selector in the MESSAGES of cls or the first class above it
 // that has one, which becomes *method_class; or NIL (also when a step is
-// refused).
+// refused). An object without the class slots has no messages and no
+// superclass, so the search ends there.
 template <typename Steps>
 static Ref inherited_message(Ref cls, Ref selector, Steps& steps, Ref* method_class) {
     auto chain = steps.list_steps();
-    for (; is_object(cls); cls = class_slot(cls, SLOT_SUPERCLASS)) {
+    while (has_class_slots(cls)) {
         if (!chain.step(cls)) return NIL;
-        Ref entry = own_message(cls, selector, steps);
+        const Ref* slots = vector_elements(cls);
+        Ref entry = listed_message(slots[SLOT_MESSAGES], selector, steps);
         if (entry != NIL) {
             *method_class = cls;
             return entry;
         }
+        cls = slots[SLOT_SUPERCLASS];
     }
     return NIL;
 }
@@ -253,7 +256,8 @@ static Ref inherited_message(Ref cls, Ref selector, Steps& steps, Ref* method_cl
 // (selector . NIL) when missing.
 static Ref find_or_add_message(Ref k, Ref selector) {
     require_class_slots(k);
-    Ref entry = checked_walk([](auto& steps, Ref c, Ref s) { return own_message(c, s, steps); }, k, selector);
+    Ref entry = checked_walk([](auto& steps, Ref m, Ref s) { return listed_message(m, s, steps); },
+                             vector_ref(k, SLOT_MESSAGES), selector);
     if (entry != NIL) return entry;
     entry = make_cons(selector, NIL);
     vector_set(k, SLOT_MESSAGES, make_cons(entry, vector_ref(k, SLOT_MESSAGES)));
