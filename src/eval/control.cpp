@@ -408,12 +408,14 @@ Ref bi_catch(Ref args) {
     return result;
 }
 
+// The forms are evaluated here rather than through next_evaluated_arg, so
+// that the argument list stays in a register.
 Ref bi_throw(Ref args) {
     Ref** saved = evstack_save();
     Ref tag;
     PROTECT1(tag);
-    tag = next_evaluated_arg(&args);
-    Ref value = more_args(args) ? next_evaluated_arg(&args) : NIL;
+    tag = evaluate(next_arg(&args));
+    Ref value = more_args(args) ? evaluate(next_arg(&args)) : NIL;
     check_no_more_args(args);
     evstack_restore(saved);
     exit_throw(tag, value);
