@@ -134,7 +134,7 @@ static int list_cells(Ref list) {
 // the IVARS list and the IVARCNT count.
 struct IvarWalk {
     Ref names;
-    int total;  // IVARTOTAL: the element after the class's last variable
+    int total;  // IVARTOTAL: the element that holds the class's last variable
     int left;   // the variables the count still allows
 };
 
