@@ -290,7 +290,9 @@ Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
         environment = env;
         result = builtin_entry(method)(args);
     } else {
-        bind_formals(car(method), args, env);
+        // A method without formals sent without arguments binds nothing.
+        Ref formals = car(method);
+        if (formals != NIL || args != NIL) bind_formals(formals, args, env);
         environment = env;
         result = evaluate_body(cdr(method));
     }
