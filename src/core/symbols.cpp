@@ -154,9 +154,15 @@ static inline Ref walk_frames(Ref e, Ref sym) {
 
 static Ref lookup_from(Ref e, Ref sym);
 
-[[gnu::noinline]] static Ref lookup_past_object_frame(Ref frame, Ref rest, Ref sym) {
+// The value of sym seen past an object frame: an instance or class
+// variable, or else what the rest of the frames give.
+static inline Ref value_past_object_frame(Ref frame, Ref rest, Ref sym) {
     if (Ref* cell = instance_var_cell(frame, sym)) return *cell;
     return lookup_from(rest, sym);
+}
+
+[[gnu::noinline]] static Ref lookup_past_object_frame(Ref frame, Ref rest, Ref sym) {
+    return value_past_object_frame(frame, rest, sym);
 }
 
 static inline Ref value_as_found(Ref value, Ref) { return value; }
@@ -178,7 +184,7 @@ static inline Ref bound_value(Ref value, Ref sym) {
 }
 
 [[gnu::noinline]] static Ref bound_value_past_object_frame(Ref frame, Ref rest, Ref sym) {
-    return bound_value(lookup_past_object_frame(frame, rest, sym), sym);
+    return bound_value(value_past_object_frame(frame, rest, sym), sym);
 }
 
 Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound_value>(environment, sym); }
