@@ -170,70 +170,121 @@ static void mark_deferred_vectors() {
 }
 
 // ---- The explicit stack ---------------------------------------------------
+// The marking loop keeps the stack and its depth in locals: each mark is a
+// byte store, after which the compiler would otherwise have to load every
+// global again.
 
-// Marks an unmarked node and tells whether it has fields or elements still
-// to scan (a CONS, a SYMBOL, a vector with elements). NIL is never written.
-static inline bool claim(Ref r) {
+// What a node asks of the marker: nothing (a leaf, or a node marked before),
+// its two fields (a CONS or a SYMBOL) or its elements (an ARRAY or an OBJECT).
+enum Scan : unsigned { SCAN_NONE = 0, SCAN_FIELDS = 1, SCAN_ELEMENTS = 2 };
+
+// The scan each type asks for, by type (there are fewer than 16 types): a
+// table read costs the marker fewer instructions than comparisons.
+struct ScanTable {
+    uint8_t by_type[16];
+};
+static constexpr ScanTable make_scan_table() {
+    ScanTable t{};
+    t.by_type[CONS] = t.by_type[SYMBOL] = SCAN_FIELDS;
+    t.by_type[ARRAY] = t.by_type[OBJECT] = SCAN_ELEMENTS;
+    return t;
+}
+constexpr ScanTable SCAN_TABLE = make_scan_table();
+static inline unsigned scan_of(uint8_t type) { return SCAN_TABLE.by_type[type & 15u]; }
+
+// Marks an unmarked node and answers what it asks of the marker; SCAN_NONE
+// for a node marked before. NIL is never written.
+static inline unsigned claim(Ref r) {
     Node* n = node_at(r);
-    if ((n->flags & NODE_MARK) || r == NIL) return false;
-    n->flags |= NODE_MARK;
-    return reversible(n->type) || (is_vector_type(n->type) && vector_size(r) > 0);
+    uint8_t flags = n->flags;
+    if ((flags & NODE_MARK) || r == NIL) return SCAN_NONE;
+    uint8_t type = n->type;
+    n->flags = static_cast<uint8_t>(flags | NODE_MARK);
+    return scan_of(type);
 }
 
-// Queues a node just claimed; once the stack cannot grow, marks what it
-// reaches by reversal instead.
-static inline void push_claimed(Ref r) {
-    if (!reversing && (mark_depth < mark_capacity || grow_mark_stack())) {
-        mark_stack[mark_depth++] = r;
-        return;
-    }
+// The stack is full: grows it, or else leaves its entries to the reversal
+// that marks the rest of this collection, starting with the claimed node r
+// when it has something to scan. Answers whether the stack grew.
+static bool grow_or_reverse(size_t depth, Ref r, unsigned scan) {
+    mark_depth = depth;
+    if (grow_mark_stack()) return true;
     reversing = true;
-    scan_by_reversal(r);
+    if (scan != SCAN_NONE) scan_by_reversal(r);
+    return false;
 }
 
-// Scans a claimed node, following one field without the stack: the first
-// when it needs scanning (the second then waits on the stack), else the
-// second, so a list of atoms is walked along its cdrs with no push at all.
-static void scan_claimed(Ref r) {
+// Marks everything root reaches from the stack, until the stack is empty or
+// could not grow (then `reversing` is set, and the entries left are claimed
+// nodes for reversal to scan). A node's first field is followed when it needs
+// scanning, else its second, so a list of atoms is walked along its cdrs with
+// no push at all; the second waits on the stack only when both need scanning.
+static void mark_by_stack(Ref root) {
+    Ref r = root;
+    unsigned scan = claim(r);
+    if (scan == SCAN_NONE) return;
+    if (mark_capacity == 0 && !grow_or_reverse(0, r, scan)) return;
+    Ref* stack = mark_stack;
+    size_t depth = 0;
+    size_t room = mark_capacity;
     for (;;) {
-        Node* n = node_at(r);
-        if (!reversible(n->type)) {
-            Ref* elements = vector_elements(r);
-            int size = vector_size(r);
-            for (int i = 0; i < size; ++i)
-                if (claim(elements[i])) push_claimed(elements[i]);
-            return;
-        }
-        Ref first = n->first;
-        Ref second = n->second;
-        bool scan_first = claim(first);
-        bool scan_second = claim(second);
-        if (scan_first) {
-            if (scan_second) {
-                push_claimed(second);
-                if (reversing) {
-                    scan_by_reversal(first);
-                    return;
-                }
+        while (scan == SCAN_FIELDS) {
+            Node* n = node_at(r);
+            Ref first = n->first;
+            Ref second = n->second;
+            unsigned scan_first = claim(first);
+            unsigned scan_second = claim(second);
+            if (scan_first == SCAN_NONE) {
+                r = second;
+                scan = scan_second;
+                continue;
             }
             r = first;
-        } else if (scan_second) {
-            r = second;
-        } else {
-            return;
+            scan = scan_first;
+            if (scan_second == SCAN_NONE) continue;
+            // The stack never stays full, so a push needs no test before it.
+            stack[depth++] = second;
+            // The waiting node is in cache, having just been marked: start
+            // fetching the nodes it names, which are otherwise loaded one
+            // after the other, only once it is popped.
+            Node* waiting = node_at(second);
+            __builtin_prefetch(node_at(waiting->first));
+            __builtin_prefetch(node_at(waiting->second));
+            if (depth == room) {
+                if (!grow_or_reverse(depth, r, scan)) return;
+                stack = mark_stack;
+                room = mark_capacity;
+            }
         }
+        if (scan == SCAN_ELEMENTS) {
+            Ref* elements = vector_elements(r);
+            int size = vector_size(r);
+            for (int i = 0; i < size; ++i) {
+                if (claim(elements[i]) == SCAN_NONE) continue;
+                stack[depth++] = elements[i];
+                if (depth == room) {
+                    if (!grow_or_reverse(depth, NIL, SCAN_NONE)) {
+                        while (++i < size) reverse_mark(elements[i]);
+                        return;
+                    }
+                    stack = mark_stack;
+                    room = mark_capacity;
+                }
+            }
+        }
+        if (depth == 0) break;
+        r = stack[--depth];
+        scan = scan_of(node_at(r)->type);
     }
+    mark_depth = 0;
 }
 
 void mark_node(Ref r) {
-    if (claim(r)) push_claimed(r);
-    while (mark_depth > 0) {
-        Ref next = mark_stack[--mark_depth];
-        if (reversing)
-            scan_by_reversal(next);
-        else
-            scan_claimed(next);
-    }
+    if (reversing)
+        reverse_mark(r);
+    else
+        mark_by_stack(r);
+    while (mark_depth > 0) scan_by_reversal(mark_stack[--mark_depth]);
 }
 
 // Frees what an unreachable node owns.
@@ -266,7 +317,9 @@ static void release_owned(Ref r, Node* n) {
 // Types whose nodes own a block (a text, an element block, a stream).
 constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 1u << OBJECT;
 
-static void sweep_nodes() {
+// Out of line, so that inlining it into collect_garbage cannot take its
+// loop's registers.
+[[gnu::noinline]] static void sweep_nodes() {
     Ref free_head = NIL;
     int32_t free_count = 0;
     for (Ref seg = segment_list; seg != NIL; seg = segment_link(seg)) {
