@@ -313,7 +313,8 @@ Ref send_to_object(Ref object, Ref forms) {
     Ref selector;
     PROTECT1(selector);
     selector = next_evaluated_arg_of_type(SYMBOL, &forms);
-    Ref result = send_message(object, class_of(object), selector, evaluate_args(forms));
+    Ref args = forms != NIL ? evaluate_args(forms) : NIL;  // no call for a message without arguments
+    Ref result = send_message(object, class_of(object), selector, args);
     evstack_restore(saved);
     return result;
 }
