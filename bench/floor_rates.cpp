@@ -102,20 +102,42 @@ std::vector<Ref> mark_stack;
 void clear_marks() {
     for (int i = 0; i < NODES; ++i) node_at(node_ref(i))->flags = 0;
 }
+// Marks r unless it is marked already or NIL, and tells whether it is a
+// CONS whose fields are still to be marked.
+inline bool claim(Ref r) {
+    Node* n = node_at(r);
+    if ((n->flags & NODE_MARK) || r == NIL) return false;
+    n->flags |= NODE_MARK;
+    return n->type == CONS;
+}
+// As quirn's marker does it: children are marked before anything is pushed,
+// the first field is followed when it needs scanning, else the second, and
+// the second waits on the stack only when both need scanning. The stack has
+// room for every node, so no push is tested. quirn also prefetches what a
+// waiting node names, which pays on its scattered heap; on this one, laid
+// out in order, it costs more than it saves, so the floor does without.
 void mark_live() {
-    mark_stack.clear();
-    mark_stack.push_back(live_root);
-    while (!mark_stack.empty()) {
-        Ref r = mark_stack.back();
-        mark_stack.pop_back();
-        for (;;) {
-            Node* n = node_at(r);
-            if (r == NIL || (n->flags & NODE_MARK)) break;
-            n->flags |= NODE_MARK;
-            if (n->type != CONS) break;
-            mark_stack.push_back(n->second);
-            r = n->first;
+    Ref* stack = mark_stack.data();
+    size_t depth = 0;
+    Ref r = live_root;
+    if (!claim(r)) return;
+    for (;;) {
+        Node* n = node_at(r);
+        Ref first = n->first;
+        Ref second = n->second;
+        bool scan_first = claim(first);
+        bool scan_second = claim(second);
+        if (scan_first) {
+            if (scan_second) stack[depth++] = second;
+            r = first;
+            continue;
         }
+        if (scan_second) {
+            r = second;
+            continue;
+        }
+        if (depth == 0) return;
+        r = stack[--depth];
     }
 }
 
@@ -223,7 +245,7 @@ int main() {
     if (mmap(arena, arena_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE,
              -1, 0) != arena)
         return 1;
-    mark_stack.reserve(NODES);
+    mark_stack.resize(NODES);
 
     double alloc = seconds_of(allocate_all, free_all) / NODES;
     build_live();
