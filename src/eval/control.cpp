@@ -194,21 +194,15 @@ Ref bi_let_star(Ref args) { return eval_let(args, false); }
 // ---- Tag bodies and their exits ---------------------------------------------
 
 // Whether a tag body has a statement (a CONS element) to evaluate.
-static bool has_statement(Ref body) {
+static inline bool has_statement(Ref body) {
     for (; is_cons(body); body = cdr(body))
         if (is_cons(car(body))) return true;
     return false;
 }
 
-// Runs a body whose CONS elements are evaluated in order and whose other
-// elements are tags for GO, under a fresh Context that GO and RETURN reach.
-// Answers whether a RETURN ended the body; *result gets its value, or NIL
-// when the body ran to its end. A body of tags alone (a DO with an empty
-// body, say) evaluates nothing, so no exit can reach its Context and none is
-// armed.
-static bool run_tagbody(Ref body, Ref* result) {
-    *result = NIL;
-    if (!has_statement(body)) return false;
+// Runs a tag body that has a statement under a fresh Context that GO and
+// RETURN reach (see run_tagbody).
+[[gnu::noinline]] static bool run_statements(Ref body, Ref* result) {
     Context ctx;
     push_context(&ctx, CTX_GO | CTX_RETURN, body);
     Ref cell;
@@ -238,6 +232,17 @@ static bool run_tagbody(Ref body, Ref* result) {
     }
     pop_context(&ctx);
     return false;
+}
+
+// Runs a body whose CONS elements are evaluated in order and whose other
+// elements are tags for GO, under a fresh Context that GO and RETURN reach.
+// Answers whether a RETURN ended the body; *result gets its value, or NIL
+// when the body ran to its end. A body of tags alone (a DO with an empty
+// body, say) evaluates nothing, so no exit can reach its Context: none is
+// armed, and the loop that runs it makes no call for it.
+static inline bool run_tagbody(Ref body, Ref* result) {
+    *result = NIL;
+    return has_statement(body) && run_statements(body, result);
 }
 
 // PROG (parallel) and PROG*: a LET whose body is a tag body.
