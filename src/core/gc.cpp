@@ -326,10 +326,7 @@ constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 
         int count = segment_count(seg);
         Node* n = node_at(segment_node(seg, 0));
         Ref r = segment_node(seg, 0);
-        // Whether a node is kept is up to the data, so much of the sweep's
-        // time is that branch's prediction: eight copies of the loop body
-        // measured fastest against 1, 2, 4 and 16.
-#pragma GCC unroll 8
+#pragma GCC unroll 4
         for (int i = 0; i < count; ++i, ++n, r += sizeof(Node)) {
             if (n->flags & NODE_MARK) {
                 n->flags = 0;
