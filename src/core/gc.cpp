@@ -279,7 +279,13 @@ static void mark_by_stack(Ref root) {
     mark_depth = 0;
 }
 
-void mark_node(Ref r) {
+// The marker and the sweep start on a cache line of their own, so that
+// where their loops fall against the processor's fetch blocks depends on
+// this file alone: left to the linker's placement, changes anywhere else in
+// the program moved the collector-bound programs by up to 5%.
+constexpr int COLLECTOR_CODE_ALIGNMENT = 64;
+
+[[gnu::aligned(COLLECTOR_CODE_ALIGNMENT)]] void mark_node(Ref r) {
     if (reversing)
         reverse_mark(r);
     else
@@ -318,8 +324,8 @@ static void release_owned(Ref r, Node* n) {
 constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 1u << OBJECT;
 
 // Out of line, so that inlining it into collect_garbage cannot take its
-// loop's registers.
-[[gnu::noinline]] static void sweep_nodes() {
+// loop's registers, and aligned as the marker is.
+[[gnu::noinline, gnu::aligned(COLLECTOR_CODE_ALIGNMENT)]] static void sweep_nodes() {
     Ref free_head = NIL;
     int32_t free_count = 0;
     for (Ref seg = segment_list; seg != NIL; seg = segment_link(seg)) {
