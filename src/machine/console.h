@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/node.h"
-#include "machine/host_terminal.h"
 
 struct FileStream;
 
