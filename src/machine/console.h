@@ -22,7 +22,7 @@ int os_get_char(FileStream* fs);
 void os_put_char(int c, FileStream* fs);
 // Looks for a break key when the host says a poll is due (at most every
 // few milliseconds): Ctrl-B enters a break loop, Ctrl-C goes back to the top
-// level.
+// level (and throws away the keys typed ahead); other keys stay queued.
 void check_break_keys();
 void console_new_line();
 void register_machine_builtins();

@@ -8,7 +8,9 @@
 // Waits for a key and answers its code (0-255), no echo; -1 when the input
 // has ended for good (the console turns that into Ctrl-Z).
 int read_key();
-// A waiting key's code, removed from the keyboard, or 0 when none waits.
+// The code of a break key (Ctrl-B or Ctrl-C) waiting among the keys typed
+// ahead, taken out of them, or 0 when none waits. Every other waiting key
+// stays in the keyboard buffer for read_key and get_key_code, in order.
 int poll_key();
 // Shows one character on the screen (echo and console output). The code 10
 // is a newline: carriage return and line feed (the host terminal gets one

@@ -28,6 +28,7 @@
 #include "io/streams.h"
 #include "machine/charset.h"
 #include "machine/host_output.h"
+#include "machine/key_buffer.h"
 
 extern char** environ;
 
@@ -154,12 +155,26 @@ void set_modes(const termios* modes) {
     }
 }
 
-void make_raw_modes() {
+// Raw mode: every key a byte, no echo, no flow control. With interrupt_key,
+// Ctrl-C stays the terminal's interrupt key (and the only signal key): it
+// reaches the program as SIGINT, which it takes as the Ctrl-C break key.
+// Programs that sit between the user and QUIRN's terminal copy its signal
+// keys to the user's terminal, some (rlwrap) only after the next key is
+// typed, so a Ctrl-C that is a plain byte here is lost on its way the first
+// time. Without interrupt_key Ctrl-C is the byte 3, as every other key.
+void make_raw_modes(bool interrupt_key) {
     raw_modes = saved_modes;
     raw_modes.c_lflag &= ~(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
     raw_modes.c_iflag &= ~(IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
     raw_modes.c_cc[VMIN] = 1;
     raw_modes.c_cc[VTIME] = 0;
+    if (!interrupt_key) return;
+    // NOFLSH: the output already written is shown, and the program itself
+    // throws away the keys typed ahead when it takes the break key.
+    raw_modes.c_lflag |= ISIG | NOFLSH;
+    raw_modes.c_cc[VINTR] = KEY_CTRL_C;
+    raw_modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    raw_modes.c_cc[VSUSP] = _POSIX_VDISABLE;
 }
 
 void enter_raw_mode() {
@@ -552,12 +567,38 @@ Decoded decode_key(HostKey* key) {
     return input_tty ? decode_terminal_key(key) : decode_plain_byte(key);
 }
 
-// A SIGINT waiting to be taken, as the Ctrl-C key.
+// Every key typed ahead, wherever it waits: in the keyboard buffer, among
+// the bytes read, or at the terminal.
+void discard_typed_ahead() {
+    key_buffer_discard();
+    input_pos = input_len = 0;
+    line_feed_pending = false;
+    if (input_tty) tcflush(INPUT_FD, TCIFLUSH);
+}
+
+// A SIGINT waiting to be taken, as the Ctrl-C key: an abort, so the keys
+// typed ahead go with it.
 bool take_break_request(HostKey* key) {
     if (!break_requested) return false;
     break_requested = 0;
+    discard_typed_ahead();
     set_key(key, KEY_CTRL_C, 0);
     return true;
+}
+
+// Decodes the buffered bytes, and reads what more is waiting without
+// blocking, into the keyboard buffer while it has room. An incomplete key
+// stays in the byte buffer for a later gathering or wait to finish.
+void gather_waiting_keys() {
+    HostKey key;
+    while (key_buffer_has_room()) {
+        Decoded decoded = decode_key(&key);
+        if (decoded == DECODED_KEY) key_buffer_add(key);
+        if (decoded != DECODED_INCOMPLETE) continue;
+        Fill got = fill_input(0);
+        if (got == FILL_ENDED) input_ended = true;
+        if (got != FILL_ARRIVED) return;
+    }
 }
 
 // Before a wait for a key: the hooks of what happened meanwhile.
@@ -573,11 +614,14 @@ void run_wake_hooks() {
 }
 
 // The answer to a device attributes query that has not come yet, taken
-// before the terminal is given back; keys decoded meanwhile are dropped.
+// before the terminal is given back; keys decoded meanwhile go to the
+// keyboard buffer (while it has room) for when the program reads again.
 void take_late_answer() {
     HostKey key;
     while (attributes_asked && input_tty) {
-        if (decode_key(&key) != DECODED_INCOMPLETE) continue;
+        Decoded decoded = decode_key(&key);
+        if (decoded == DECODED_KEY) key_buffer_add(key);
+        if (decoded != DECODED_INCOMPLETE) continue;
         if (fill_input(LATE_ANSWER_WAIT_MS) != FILL_ARRIVED) break;
     }
     attributes_asked = false;
@@ -605,7 +649,11 @@ void host_open(bool interactive) {
     install_handler(SIGPIPE, on_broken_pipe, true);
     install_fatal_handlers();
     if (input_tty) {
-        make_raw_modes();
+        // Ctrl-C is an interrupt key only when the output is the terminal
+        // too: with the output a pipe, the program at its other end, in the
+        // same job, would be interrupted as well.
+        bool interrupt_key = output_tty && !ignored_at_start(SIGINT);
+        make_raw_modes(interrupt_key);
         install_handler(SIGTSTP, on_suspend_signal, false);
         install_handler(SIGCONT, on_continue_signal, false);
         if (!ignored_at_start(SIGINT)) install_handler(SIGINT, on_interrupt_signal, false);
@@ -660,6 +708,7 @@ bool host_wait_key(HostKey* key) {
     // A suspension or resize while the program computed needs no action now.
     continued = 0;
     terminal_changed = 0;
+    if (!break_requested && key_buffer_take(key)) return true;
     while (!input_ended) {
         if (take_break_request(key)) return true;
         Decoded decoded = decode_key(key);
@@ -682,19 +731,10 @@ bool host_wait_key(HostKey* key) {
     return false;
 }
 
-// An incomplete key stays in the buffer for a later poll or wait to finish.
-bool host_poll_key(HostKey* key) {
-    if (take_break_request(key)) return true;
-    if (!input_tty || input_ended) return false;
-    for (;;) {
-        Decoded decoded = decode_key(key);
-        if (decoded == DECODED_KEY) return true;
-        if (decoded == DECODED_INCOMPLETE) {
-            Fill got = fill_input(0);
-            if (got == FILL_ENDED) input_ended = true;
-            if (got != FILL_ARRIVED) return false;
-        }
-    }
+void host_gather_keys() {
+    HostKey key;
+    if (take_break_request(&key)) key_buffer_add(key);
+    if (input_tty && !input_ended) gather_waiting_keys();
 }
 
 bool host_poll_clock() {

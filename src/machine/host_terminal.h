@@ -58,15 +58,18 @@ void host_ask_device_attributes();
 // The terminal's answer said that it shows sixel graphics.
 bool host_terminal_has_sixel();
 
-// Waits for the next key, writing the pending output first. False when the
-// input has ended (end of a pipe, or the terminal hung up); every later call
-// answers false too. At a UTF-8 terminal a typed character is its code page
-// 437 code (128-254); one the PC's character set lacks is refused with a
-// bell. A SIGINT received meanwhile arrives as Ctrl-C.
+// The next key: the oldest of the keyboard buffer (machine/key_buffer.h)
+// when one waits there, else the next key of the input, waited for with the
+// pending output written first. False when the input has ended (end of a pipe,
+// or the terminal hung up); every later call answers false too. At a UTF-8
+// terminal a typed character is its code page 437 code (128-254); one the
+// PC's character set lacks is refused with a bell. A SIGINT received
+// meanwhile arrives as Ctrl-C, and the keys typed ahead are thrown away.
 bool host_wait_key(HostKey* key);
-// A key that is already waiting, without blocking; false when none. In pipe
-// mode this never consumes input and always answers false.
-bool host_poll_key(HostKey* key);
+// Takes every key already waiting at the input into the keyboard buffer,
+// without blocking, while the buffer has room; a SIGINT received meanwhile
+// becomes a Ctrl-C there. In pipe mode this never consumes input.
+void host_gather_keys();
 // The break-key poll's countdown and the buffer of standard output, which
 // every host layer defines. The poll is asked before every character
 // written and the buffer takes every character, so the common case of each

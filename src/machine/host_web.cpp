@@ -10,6 +10,7 @@
 #include <emscripten.h>
 
 #include "machine/host_output.h"
+#include "machine/key_buffer.h"
 
 // web/host_library.js
 extern "C" {
@@ -72,17 +73,21 @@ bool host_terminal_has_sixel() { return false; }
 void host_ask_device_attributes() {}
 
 bool host_wait_key(HostKey* key) {
+    if (key_buffer_take(key)) return true;
     host_flush();
     if (!input_ended && !next_runner_key(key)) input_ended = true;
     return !input_ended;
 }
 
-bool host_poll_key(HostKey* key) {
-    if (input_pipe || input_ended) return false;
-    int k = quirn_host_poll_key();
-    if (k == NO_RUNNER_KEY) return false;
-    set_runner_key(k, key);
-    return true;
+void host_gather_keys() {
+    if (input_pipe || input_ended) return;
+    while (key_buffer_has_room()) {
+        int k = quirn_host_poll_key();
+        if (k == NO_RUNNER_KEY) return;
+        HostKey key;
+        set_runner_key(k, &key);
+        key_buffer_add(key);
+    }
 }
 
 // The inline paths' state (host_terminal.h).

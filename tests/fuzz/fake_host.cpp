@@ -78,7 +78,7 @@ bool host_terminal_has_sixel() { return false; }
 
 bool host_wait_key(HostKey* key) { return next_stream_key(key); }
 
-bool host_poll_key(HostKey*) { return false; }
+void host_gather_keys() {}
 
 // Every check is due, so every check reaches poll_key and the budget: the
 // countdown is always run out.

@@ -16,15 +16,16 @@ from harness import WAIT_SECONDS, check, child_env, run_cases, spawn
 
 UP_ARROW = "\x1b[A"
 
-# Starts inferior Lisp on the program named after the script, sends a defun
-# the way C-M-x does (lisp-eval-defun), then a call, and prints the buffer.
+# Starts inferior Lisp on the program named after the script, puts the
+# source in a Lisp buffer and sends it with the given command (at the
+# third character of the buffer), then sends a call and prints the buffer.
 INFERIOR_LISP_RUN = r"""
 (require 'inf-lisp)
 (let* ((program (car command-line-args-left))
        (buffer (save-window-excursion (run-lisp program) (current-buffer)))
        (process (get-buffer-process buffer)))
   (defun wait-for (text)
-    (let ((deadline (+ (float-time) %d)))
+    (let ((deadline (+ (float-time) %(wait)d)))
       (while (and (< (float-time) deadline)
                   (not (with-current-buffer buffer
                          (save-excursion (goto-char (point-min))
@@ -33,15 +34,35 @@ INFERIOR_LISP_RUN = r"""
   (wait-for "> ")
   (with-temp-buffer
     (lisp-mode)
-    (insert "(defun square (x)\n  (* x x))\n")
+    (insert %(source)s)
     (goto-char (point-min))
     (forward-char 3)
-    (lisp-eval-defun))
-  (wait-for "SQUARE")
-  (comint-send-string process "(square 12)\n")
-  (wait-for "144")
+    %(send)s)
+  (wait-for %(defined)s)
+  (comint-send-string process %(call)s)
+  (wait-for %(answer)s)
   (princ (with-current-buffer buffer (buffer-string))))
-""" % WAIT_SECONDS
+"""
+
+
+def elisp_string(text):
+    return '"%s"' % text.replace("\\", "\\\\").replace('"', '\\"').replace("\n", "\\n")
+
+
+def run_inferior_lisp(opts, folder, source, send, defined, call, answer):
+    """The buffer of an inferior Lisp session that was sent `source` with
+    the Emacs command `send`, waited for `defined`, then sent `call` and
+    waited for `answer`."""
+    script = os.path.join(folder, "run.el")
+    with open(script, "w") as f:
+        f.write(INFERIOR_LISP_RUN % {"wait": WAIT_SECONDS, "source": elisp_string(source), "send": send,
+                                     "defined": elisp_string(defined), "call": elisp_string(call),
+                                     "answer": elisp_string(answer)})
+    run = subprocess.run(["emacs", "--batch", "-Q", "-l", script, opts.quirn], cwd=folder,
+                         env=child_env({"HOME": folder}), stdin=subprocess.DEVNULL,
+                         capture_output=True, timeout=3 * WAIT_SECONDS)
+    check(run.returncode == 0, "status %d, errors %r" % (run.returncode, run.stderr))
+    return run.stdout.decode("latin-1")
 
 
 def skip_without(*programs):
@@ -127,16 +148,30 @@ def test_xterm_sixels(opts, folder):
 def test_emacs_inferior_lisp(opts, folder):
     if skip_without("emacs"):
         return
-    script = os.path.join(folder, "run.el")
-    with open(script, "w") as f:
-        f.write(INFERIOR_LISP_RUN)
-    run = subprocess.run(["emacs", "--batch", "-Q", "-l", script, opts.quirn], cwd=folder,
-                         env=child_env({"HOME": folder}), stdin=subprocess.DEVNULL,
-                         capture_output=True, timeout=3 * WAIT_SECONDS)
-    shown = run.stdout.decode("latin-1")
-    check(run.returncode == 0 and "> (defun square (x)\n1>   (* x x))\nSQUARE\n" in shown
-          and "> (square 12)\n144\n> " in shown,
-          "status %d, the buffer holds %r, errors %r" % (run.returncode, shown, run.stderr))
+    shown = run_inferior_lisp(opts, folder, "(defun square (x)\n  (* x x))\n", "(lisp-eval-defun)",
+                              "SQUARE", "(square 12)\n", "144")
+    check("> (defun square (x)\n1>   (* x x))\nSQUARE\n" in shown and "> (square 12)\n144\n> " in shown,
+          "the buffer holds %r" % shown)
+
+
+# A buffer of definitions sent whole with C-c C-r (lisp-eval-region): the
+# later ones arrive while the earlier ones are evaluated and answered, the
+# first of them after a computation of a few tenths of a second.
+DEFINITIONS = 50
+BUSY_START = "(defun fib (n)\n  (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))\n(fib 30)\n"
+
+
+def test_emacs_sends_a_buffer_of_definitions(opts, folder):
+    if skip_without("emacs"):
+        return
+    source = BUSY_START + "".join("(defun f%d (x)\n  (+ x %d))\n" % (n, n) for n in range(1, DEFINITIONS + 1))
+    call = "(+%s)\n" % "".join("\n (f%d 0)" % n for n in range(1, DEFINITIONS + 1))
+    total = str(DEFINITIONS * (DEFINITIONS + 1) // 2)
+    shown = run_inferior_lisp(opts, folder, source, "(lisp-eval-region (point-min) (point-max))",
+                              "F%d" % DEFINITIONS, call, total + "\n")
+    defined = [n for n in range(1, DEFINITIONS + 1) if "\nF%d\n" % n in shown]
+    check(defined == list(range(1, DEFINITIONS + 1)) and "\n%s\n> " % total in shown,
+          "defined %r; the buffer ends %r" % (defined, shown[-300:]))
 
 
 def test_rlwrap(opts, folder):
@@ -155,6 +190,11 @@ def test_rlwrap(opts, folder):
     # The line comes back from rlwrap's history, and is read again.
     session.send(UP_ARROW + "\r")
     session.expect(r"\(\+ a 2\)\r+\n42\r+\n")
+    # The first Ctrl-C stops an endless loop.
+    session.send("(prog () top (go top))\r")
+    session.expect_exact("(go top))")
+    session.send("\x03")
+    session.expect_exact("[ back to the top level ]", timeout=2)
     session.send("\x04")
     session.expect(pexpect.EOF)
     session.close()
@@ -164,6 +204,7 @@ def test_rlwrap(opts, folder):
 if __name__ == "__main__":
     sys.exit(run_cases([
         test_emacs_inferior_lisp,
+        test_emacs_sends_a_buffer_of_definitions,
         test_rlwrap,
         test_xterm_sixels,
     ]))

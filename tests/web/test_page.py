@@ -223,6 +223,22 @@ def test_break_keys_stop_an_endless_loop(page, opts):
     page.wait_for_text("> 'after\nAFTER\n> ")
 
 
+# Four lines, 204 keys in all, typed while a loop runs: Ctrl-B then opens a
+# break loop, which reads them all, in order.
+TYPED_AHEAD = ["(length '(%s))" % " ".join([letter] * 19) for letter in "abcd"]
+
+
+def test_keys_typed_while_a_loop_runs_all_arrive(page, opts):
+    page.type("(prog () top (go top))\n")
+    page.wait_until_running()
+    page.type("".join(line + "\n" for line in TYPED_AHEAD))
+    page.wait_until_running()
+    page.control("b")
+    page.wait_for_text("break: BREAK\n" + "".join(f"1:> {line}\n19\n" for line in TYPED_AHEAD) + "1:> ")
+    page.control("c")
+    page.wait_for_text("[ back to the top level ]\n> ")
+
+
 # Deep recursion and deep structures in the worker, whose stack is small:
 # each reports its error (or gives its answer) and the program goes on.
 DEEP_DEFINITIONS = [
@@ -373,7 +389,8 @@ def test_page_without_isolation(page, opts):
             other.wait("document.getElementById('status').textContent.includes('not cross-origin isolated')")
             return
         for case in (test_expression_on_the_screen, test_key_read_100_calls_deep,
-                     test_break_keys_stop_an_endless_loop, test_deep_structures_report_their_error):
+                     test_break_keys_stop_an_endless_loop, test_keys_typed_while_a_loop_runs_all_arrive,
+                     test_deep_structures_report_their_error):
             other.open()
             check(not other.evaluate("quirn.session.shared"), "the page took shared memory without isolation")
             other.focus_screen()
@@ -396,6 +413,7 @@ CASES = [
     test_key_read_100_calls_deep,
     test_keys_reach_get_key,
     test_break_keys_stop_an_endless_loop,
+    test_keys_typed_while_a_loop_runs_all_arrive,
     test_deep_structures_report_their_error,
     test_canvas_matches_the_native_image,
     test_cursor_blinks_under_its_cell,

@@ -8,6 +8,7 @@
 #include "machine/charset.h"
 #include "machine/console.h"
 #include "machine/host_terminal.h"
+#include "machine/key_buffer.h"
 
 namespace {
 
@@ -43,13 +44,12 @@ int read_key() {
     return dos_code(key);
 }
 
-// A key taken by the break-key poll is dropped unless it is a break key,
-// so an extended key is dropped whole.
+// Only a break key is taken by the poll; every other key waits in the
+// keyboard buffer for the line editor and GET-KEY.
 int poll_key() {
-    if (pending_scan != NO_SCAN) return take_pending_scan();
+    host_gather_keys();
     HostKey key;
-    if (!host_poll_key(&key)) return NO_KEY;
-    return dos_code(key);
+    return key_buffer_take_break_key(&key) ? dos_code(key) : NO_KEY;
 }
 
 // A character 128-255 at a UTF-8 terminal: the UTF-8 of its glyph. Out of

@@ -10,6 +10,7 @@
 
 #include "lib/builtins.h"
 #include "machine/host_terminal.h"
+#include "machine/key_buffer.h"
 #include "machine/pc/graphics.h"
 #include "machine/pc/pc_builtins.h"
 #include "machine/pc/png.h"
@@ -75,11 +76,13 @@ int read_key() {
     return code == END_OF_INPUT ? END_OF_INPUT : code & 0xFF;
 }
 
+// Only a break key is taken by the poll; every other key waits in the
+// keyboard buffer for the line editor and GET-KEY.
 int poll_key() {
     renderer_tick();
+    host_gather_keys();
     HostKey key;
-    if (!host_poll_key(&key)) return NO_KEY;
-    return translate_key(key) & 0xFF;
+    return key_buffer_take_break_key(&key) ? translate_key(key) & 0xFF : NO_KEY;
 }
 
 // Printable characters are written with their attribute first; then the
