@@ -3,13 +3,14 @@
 // and writes only the cells that differ from what the terminal shows
 // already. Text modes are drawn cell for cell (the 40-column modes at
 // double width) with the CGA colours, blinking and the cursor; graphics
-// modes are drawn as a sixel image where the terminal shows them (it says
-// so in its device attributes and tells its size in pixels), else scaled to
-// the terminal's cells, each showing two pixels one above the other with
-// the upper half block. Colours are 24-bit where the
-// terminal says it has them (COLORTERM), else the 16 ANSI colours.
-// A host that shows the screen by itself (the web page) is given the
-// adapter memory and the video state at the same moments instead.
+// modes are drawn as a sixel image on cells of the screen's background
+// colour where the terminal shows sixels (it says so in its device
+// attributes and tells its size in pixels), else scaled to the terminal's
+// cells, each showing two pixels one above the other with the upper half
+// block. Colours are 24-bit where the terminal says it has them
+// (COLORTERM), else the 16 ANSI colours. A host that shows the screen by
+// itself (the web page) is given the adapter memory and the video state at
+// the same moments instead.
 #include "machine/pc/renderer.h"
 
 #include <csignal>
