@@ -88,6 +88,13 @@ web-screenshot: all web
 	python3 tests/web/test_page.py --site $(WEB_BUILD)/site --quirnpc $(BUILD)/quirnpc \
 	        --screenshot doc/web-page.png
 
+# The manual's picture kept beside doc/manual.md, replaced by the one the
+# build draws from the manual's example (after a change to the example or to
+# how quirnpc draws; the display's unit tests fail until then).
+.PHONY: manual-picture
+manual-picture: all
+	cp $(BUILD)/doc/quirnpc-picture.png doc/quirnpc-picture.png
+
 deps:
 	scripts/install-deps.sh
 

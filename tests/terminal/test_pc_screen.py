@@ -174,11 +174,12 @@ def decode_sixels(data):
 
 def test_graphics_as_sixels(opts, folder):
     # A terminal that announces sixels (device attribute 4) and tells its
-    # size in pixels, 800 x 480 for 80 x 24 cells, gets the graphics screen
-    # as one image in the monitor's shape that leaves the last row free.
+    # size in pixels, 804 x 484 for 80 x 24 cells of 10 x 20 and a border
+    # of 2 around them (as xterm counts it), gets the graphics screen as one
+    # image in the monitor's shape that leaves the last row free.
     session = spawn(opts.quirnpc, cwd=folder)
     session.expect_exact("\x1b[c")
-    fcntl.ioctl(session.child_fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 800, 480))
+    fcntl.ioctl(session.child_fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 804, 484))
     session.send("\x1b[?63;1;4c")
     session.send("(progn (mode 6) (line 0 0 639 0) (line 0 199 319 199) (get-key))\r")
     session.expect(r"\x1bPq(.*?)\x1b\\")

@@ -74,8 +74,13 @@ def skip_without(*programs):
 
 # Rows at the top and bottom of the xterm window that hold its border.
 BORDER = 10
-# Draws one horizontal line across the middle of the 640 x 200 screen.
-MIDDLE_LINE = b"(mode 6)\n(line 0 100 639 100)\n(get-key)\n"
+# xterm's border inside its window, in pixels, set on its command line so
+# that the place of its cells in the window is known.
+INTERNAL_BORDER = 2
+SCREEN_ROWS = 25
+# One horizontal line across the middle of the 640 x 200 screen, and text on
+# its top row.
+SIXEL_SCENE = b'(mode 6)\n(line 0 100 639 100)\n(set-cursor 0 0)\n(princ "TOP ROW")\n(get-key)\n'
 
 
 def screenshot(display):
@@ -91,11 +96,15 @@ def screenshot(display):
             for y in range(height)]
 
 
+def is_light(pixel):
+    return sum(pixel) > 600
+
+
 def lines_in_picture(rows):
     """(length, thickness) of each horizontal run of light rows (200 light
     pixels or more) inside the window, away from its borders, with dark
     picture (200 dark pixels or more) four pixels above and below it."""
-    light = [sum(1 for p in row if sum(p) > 600) for row in rows]
+    light = [sum(1 for p in row if is_light(p)) for row in rows]
     dark = [sum(1 for p in row if sum(p) < 100) for row in rows]
     window_end = max([y for y in range(len(rows)) if light[y] > 0], default=0)
     found = []
@@ -111,11 +120,31 @@ def lines_in_picture(rows):
     return found
 
 
+def light_in_cells(rows):
+    """The light pixels of xterm's cells (its window inside the white
+    internal border, the screen around it being black): those of its top
+    row, and the others that lie in no row of a horizontal line (200 light
+    pixels or more)."""
+    light = [(x, y) for y, row in enumerate(rows) for x, p in enumerate(row) if is_light(p)]
+    if not light:
+        return 0, 0
+    left = min(x for x, _ in light) + INTERNAL_BORDER
+    right = max(x for x, _ in light) - INTERNAL_BORDER
+    top = min(y for _, y in light) + INTERNAL_BORDER
+    bottom = max(y for _, y in light) - INTERNAL_BORDER
+    row_height = (bottom - top + 1) // SCREEN_ROWS
+    cells = [(x, y) for x, y in light if left <= x <= right and top <= y <= bottom]
+    in_top_row = sum(1 for _, y in cells if y < top + row_height)
+    line_rows = {y for y in range(top, bottom + 1) if sum(1 for p in rows[y] if is_light(p)) >= 200}
+    elsewhere = sum(1 for _, y in cells if y >= top + row_height and y not in line_rows)
+    return in_top_row, elsewhere
+
+
 def test_xterm_sixels(opts, folder):
     if skip_without("Xvfb", "xterm", "xwd"):
         return
-    with open(os.path.join(folder, "line.lsp"), "wb") as f:
-        f.write(MIDDLE_LINE)
+    with open(os.path.join(folder, "scene.lsp"), "wb") as f:
+        f.write(SIXEL_SCENE)
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24"],
                               pass_fds=[write_end], stderr=subprocess.DEVNULL)
@@ -123,20 +152,25 @@ def test_xterm_sixels(opts, folder):
     xterm = None
     try:
         display = ":" + os.read(read_end, 16).decode().strip()
-        xterm = subprocess.Popen(["xterm", "-ti", "vt340", "-geometry", "80x25+0+0", "-e",
-                                  opts.quirnpc, "line.lsp"], cwd=folder,
+        xterm = subprocess.Popen(["xterm", "-ti", "vt340", "-geometry", "80x25+0+0",
+                                  "-b", str(INTERNAL_BORDER), "-e", opts.quirnpc, "scene.lsp"], cwd=folder,
                                  env=child_env({"DISPLAY": display}), stderr=subprocess.DEVNULL)
         # The line, one or two scan lines thick as the CGA's pixels are in
         # the picture, where half blocks would make it half a cell thick.
         # (Until the terminal's answer has come, the picture may be drawn
-        # in half blocks for a moment.)
+        # in half blocks for a moment.) The image keeps off the last row,
+        # where it would scroll the top row away, and the cells around it
+        # show the screen's background, black, not xterm's white.
         deadline = time.monotonic() + WAIT_SECONDS
         while True:
             time.sleep(0.5)
-            lines = lines_in_picture(screenshot(display))
-            if (len(lines) == 1 and lines[0][1] <= 3) or time.monotonic() > deadline:
+            rows = screenshot(display)
+            lines, (in_top_row, elsewhere) = lines_in_picture(rows), light_in_cells(rows)
+            shown = len(lines) == 1 and lines[0][1] <= 3 and in_top_row > 0 and elsewhere == 0
+            if shown or time.monotonic() > deadline:
                 break
-        check(len(lines) == 1 and lines[0][1] <= 3, "lines on the screen (length, thickness): %r" % lines)
+        check(shown, "lines on the screen (length, thickness): %r; light pixels on the top row %d, "
+              "elsewhere %d" % (lines, in_top_row, elsewhere))
     finally:
         os.close(read_end)
         for process in (xterm, server):

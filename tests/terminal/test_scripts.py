@@ -4,6 +4,8 @@ first line skipped; an uncaught error on standard error with the file and
 the line where the failing expression began, and exit status 1. Also the
 exit status of an ordinary run whose screen image could not be written."""
 import os
+import resource
+import signal
 import stat
 import subprocess
 import sys
@@ -95,12 +97,31 @@ def test_script_at_a_terminal(opts, folder):
     check(session.exitstatus == 0, "exit status %r" % session.exitstatus)
 
 
+# Below the size of any screen image: a write cut short, as on a full disk.
+FILE_SIZE_LIMIT = 512
+OLD_IMAGE = b"the image of an earlier run"
+
+
+def limit_file_size():
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # the write fails instead
+    resource.setrlimit(resource.RLIMIT_FSIZE, (FILE_SIZE_LIMIT, FILE_SIZE_LIMIT))
+
+
 def test_screen_image_not_written(opts, folder):
-    out, errors, status = run(opts, folder, ["--screen-png=no/such/folder/x.png"], b"(+ 1 2)\n",
-                              program=opts.quirnpc)
-    check(status == 1 and errors == b"can't write screen image: no/such/folder/x.png\n"
-          and out.endswith(b"> (+ 1 2)\n3\n> \n"),
-          "output %r, errors %r, status %d" % (out, errors, status))
+    # The run goes on as usual and ends with status 1; the folder holds what
+    # it held before: the earlier image as it was, and no temporary file.
+    write_file(folder, "x.png", OLD_IMAGE)
+    for name, preexec in (("no/such/folder/x.png", None), ("", None), ("x.png", limit_file_size)):
+        proc = subprocess.run([opts.quirnpc, "--screen-png=" + name], cwd=folder, env=child_env(),
+                              input=b"(+ 1 2)\n", capture_output=True, timeout=WAIT_SECONDS,
+                              preexec_fn=preexec)
+        with open(os.path.join(folder, "x.png"), "rb") as f:
+            kept = f.read()
+        check(proc.returncode == 1 and proc.stderr == b"can't write screen image: %s\n" % name.encode()
+              and proc.stdout.endswith(b"> (+ 1 2)\n3\n> \n") and os.listdir(folder) == ["x.png"]
+              and kept == OLD_IMAGE,
+              "--screen-png=%s: output %r, errors %r, status %d, folder %r holding %r" % (
+                  name, proc.stdout, proc.stderr, proc.returncode, os.listdir(folder), kept[:40]))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 // The emulated PC display of quirnpc: pixels, lines and circles in the CGA
 // graphics modes, the screen-editing operations on the text screen, the
 // console's characters, and the screen image compared with saved pictures
-// (run with QUIRN_UPDATE_SCREENS=1 to write the pictures anew).
+// (run with QUIRN_UPDATE_SCREENS=1 to write the pictures anew); the manual's
+// picture kept in doc/ compared with the one the build draws.
 #include <gtest/gtest.h>
 
 #include <png.h>
@@ -416,6 +417,19 @@ std::vector<uint8_t> read_png_pixels(const std::string& path, unsigned* width, u
     return pixels;
 }
 
+// The two pictures have the same size and pixels. Their pixels are
+// compared, not their bytes, which another zlib may compress differently.
+void expect_same_pixels(const std::string& got_path, const std::string& want_path) {
+    unsigned width = 0, height = 0, want_width = 0, want_height = 0;
+    std::vector<uint8_t> got = read_png_pixels(got_path, &width, &height);
+    std::vector<uint8_t> want = read_png_pixels(want_path, &want_width, &want_height);
+    ASSERT_FALSE(got.empty()) << "no picture " << got_path;
+    ASSERT_FALSE(want.empty()) << "no picture " << want_path;
+    EXPECT_EQ(width, want_width);
+    EXPECT_EQ(height, want_height);
+    EXPECT_TRUE(got == want) << got_path << " differs from " << want_path;
+}
+
 void expect_screen_like(const char* name) {
     std::string saved = screens_folder() + name;
     if (std::getenv("QUIRN_UPDATE_SCREENS") != nullptr) {
@@ -423,15 +437,11 @@ void expect_screen_like(const char* name) {
     }
     std::string written = ::testing::TempDir() + name;
     ASSERT_TRUE(write_screen_png(written.c_str()));
-    unsigned width = 0, height = 0, saved_width = 0, saved_height = 0;
-    std::vector<uint8_t> got = read_png_pixels(written, &width, &height);
-    std::vector<uint8_t> want = read_png_pixels(saved, &saved_width, &saved_height);
-    ASSERT_FALSE(want.empty()) << "no saved picture " << saved;
+    unsigned width = 0, height = 0;
+    read_png_pixels(written, &width, &height);
     EXPECT_EQ(width, 640u);
     EXPECT_EQ(height, 400u);
-    EXPECT_EQ(width, saved_width);
-    EXPECT_EQ(height, saved_height);
-    EXPECT_TRUE(got == want) << name << " differs from the saved picture";
+    expect_same_pixels(written, saved);
 }
 
 void write_at(int row, int column, const char* text, uint8_t attribute) {
@@ -477,6 +487,14 @@ TEST_F(PcDisplay, TwoColorScreenImage) {
     set_cursor(24, 70);
     for (const char* p = "CGA 640"; *p; ++p) write_console_char(*p);
     expect_screen_like("mode6.png");
+}
+
+// The manual's picture as the build draws it from the manual's example, and
+// the copy kept beside the manual in the repository so that it shows where
+// the manual is read; `make manual-picture` puts a new drawing there.
+TEST(ManualPicture, KeptCopyShowsWhatTheBuildDraws) {
+    SCOPED_TRACE("make manual-picture puts the new drawing in doc/");
+    expect_same_pixels(QUIRN_MANUAL_PICTURE_DRAWN, QUIRN_MANUAL_PICTURE_KEPT);
 }
 
 }  // namespace

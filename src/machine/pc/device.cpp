@@ -128,7 +128,7 @@ bool device_finish() {
 
 bool device_option(const char* arg) {
     size_t n = sizeof SCREEN_PNG_OPTION - 1;
-    if (std::strncmp(arg, SCREEN_PNG_OPTION, n) != 0 || arg[n] == '\0') return false;
+    if (std::strncmp(arg, SCREEN_PNG_OPTION, n) != 0) return false;
     screen_png_file = arg + n;
     return true;
 }

@@ -4,5 +4,5 @@
 // Writes the screen to a file: 640x400 pixels, every scan line shown twice;
 // text through the 8x8 character set in the attributes' colours, graphics
 // pixel for pixel in the current palette. False when the file cannot be
-// written.
+// written (an empty name cannot); the file is then left as it was.
 bool write_screen_png(const char* path);

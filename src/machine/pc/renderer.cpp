@@ -3,13 +3,14 @@
 // and writes only the cells that differ from what the terminal shows
 // already. Text modes are drawn cell for cell (the 40-column modes at
 // double width) with the CGA colours, blinking and the cursor; graphics
-// modes are drawn as a sixel image where the terminal shows them (it says
-// so in its device attributes and tells its size in pixels), else scaled to
-// the terminal's cells, each showing two pixels one above the other with
-// the upper half block. Colours are 24-bit where the
-// terminal says it has them (COLORTERM), else the 16 ANSI colours.
-// A host that shows the screen by itself (the web page) is given the
-// adapter memory and the video state at the same moments instead.
+// modes are drawn as a sixel image on cells of the screen's background
+// colour where the terminal shows sixels (it says so in its device
+// attributes and tells its size in pixels), else scaled to the terminal's
+// cells, each showing two pixels one above the other with the upper half
+// block. Colours are 24-bit where the terminal says it has them
+// (COLORTERM), else the 16 ANSI colours. A host that shows the screen by
+// itself (the web page) is given the adapter memory and the video state at
+// the same moments instead.
 #include "machine/pc/renderer.h"
 
 #include <csignal>
@@ -180,6 +181,9 @@ uint8_t block_value(const VideoState& state, int line_from, int line_to, int x_f
     return best;
 }
 
+// A cell of a graphics screen: the colours of its upper and lower half.
+CellKey graphics_cell_key(int top, int bottom) { return static_cast<CellKey>(top | bottom << 8 | 1 << 17); }
+
 void draw_graphics(const VideoState& state, int rows, int columns) {
     int width = graphics_width(state);
     int cell_columns = columns < width ? columns : width;
@@ -195,8 +199,8 @@ void draw_graphics(const VideoState& state, int rows, int columns) {
             int x_to = (column + 1) * width / cell_columns;
             int top = palette.color[block_value(state, top_from, middle, x_from, x_to)];
             int bottom = palette.color[block_value(state, middle, bottom_to, x_from, x_to)];
-            CellKey key = static_cast<CellKey>(top | bottom << 8 | 1 << 17);
-            draw_cell(row, column, key, top == bottom ? SPACE : UPPER_HALF_BLOCK, top, bottom, false);
+            draw_cell(row, column, graphics_cell_key(top, bottom), top == bottom ? SPACE : UPPER_HALF_BLOCK,
+                      top, bottom, false);
         }
     }
 }
@@ -236,18 +240,37 @@ bool sixels_wanted(const VideoState& state, const TerminalSize& size) {
     return state.graphics && host_terminal_has_sixel() && size.pixel_width > 0 && size.pixel_height > 0;
 }
 
-// The picture at the top left, as large as the terminal allows with the
-// 4:3 shape of the PC's monitor, and never into the last row, where the
-// image would scroll the screen.
+// Every cell in the screen's background colour, so that the margins the
+// monitor's shape leaves around the image look like the monitor's border.
+// True when a cell was written, which may have drawn over the image.
+bool fill_cells_with(int color, const TerminalSize& size) {
+    CellKey key = graphics_cell_key(color, color);
+    bool written = false;
+    for (int row = 0; row < size.rows; ++row) {
+        for (int column = 0; column < size.columns; ++column) {
+            written = written || shown[row][column] != key;
+            draw_cell(row, column, key, SPACE, color, color, false);
+        }
+    }
+    return written;
+}
+
+// The picture at the top left, as large as the terminal's cells allow with
+// the 4:3 shape of the PC's monitor, and never into the last row, where the
+// image would scroll the screen. The terminal's size in pixels may count a
+// border around its cells (xterm's does), so the room is measured in whole
+// cells.
 void draw_graphics_as_sixels(const VideoState& state, const TerminalSize& size) {
+    if (fill_cells_with(graphics_palette(state).color[0], size)) image_shown = false;
     if (image_shown && state.color_select == imaged_color_select &&
         std::memcmp(imaged_memory, cga_memory(), CGA_MEMORY_SIZE) == 0)
         return;
-    int room = size.pixel_height - size.pixel_height / size.rows;
-    int width = size.pixel_width < SIXEL_MAX_WIDTH ? size.pixel_width : SIXEL_MAX_WIDTH;
+    int room_width = size.columns * (size.pixel_width / size.columns);
+    int room_height = (size.rows - 1) * (size.pixel_height / size.rows);
+    int width = room_width < SIXEL_MAX_WIDTH ? room_width : SIXEL_MAX_WIDTH;
     int height = width * MONITOR_HEIGHT / MONITOR_WIDTH;
-    if (height > room) {
-        height = room;
+    if (height > room_height) {
+        height = room_height;
         width = height * MONITOR_WIDTH / MONITOR_HEIGHT;
     }
     if (width <= 0 || height <= 0) return;
