@@ -78,7 +78,7 @@ def write(path, lines):
 
 
 def glyph_source(source, glyphs):
-    lines = header(source, "machine/pc/font.h") + ["const uint8_t pc_font[256][8] = {"]
+    lines = header(source, "pc/font.h") + ["const uint8_t pc_font[256][8] = {"]
     for code, glyph in enumerate(glyphs):
         lines.append("    {" + ", ".join(f"0x{b:02X}" for b in glyph) + f"}},  // {code:02X}")
     return lines + ["};"]
@@ -86,7 +86,7 @@ def glyph_source(source, glyphs):
 
 def charset_source(source, glyphs, unicode):
     shown = [terminal_character(c, glyphs[c], unicode[c]) for c in range(GLYPHS)]
-    lines = header(source, "machine/charset.h") + ["const uint16_t cp437_unicode[256] = {"]
+    lines = header(source, "host/charset.h") + ["const uint16_t cp437_unicode[256] = {"]
     for row in range(0, GLYPHS, 8):
         lines.append("    " + ", ".join(f"0x{u:04X}" for u in shown[row:row + 8]) + ",")
     typed = {}

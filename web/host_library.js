@@ -1,4 +1,4 @@
-// The web build's calls out of the module (src/machine/host_web.cpp) into
+// The web build's calls out of the module (src/host/host_web.cpp) into
 // the quirnHost object that whoever runs the module provides as
 // options.quirnHost (web/README.md says what each member must do). Also
 // tells quirnHost.fileClosed of every file the program wrote, when it is

@@ -5,9 +5,9 @@
 // the native screen image, so the canvas and the image match pixel for pixel.
 #include <cstdint>
 
-#include "machine/charset.h"
-#include "machine/pc/display.h"
-#include "machine/pc/picture.h"
+#include "host/charset.h"
+#include "pc/display.h"
+#include "pc/picture.h"
 
 namespace {
 

@@ -23,8 +23,12 @@ set(QUIRN_WEB_LINK_OPTIONS
 # One program for one environment: NAME in build-web/ENVIRONMENT/, made by
 # the factory FACTORY.
 function(quirn_web_program target name environment factory device)
-  add_executable(${target} src/machine/${device}/main.cpp)
-  quirn_link_group(${target} quirn_core ${QUIRN_HOST} quirn_${device}_device)
+  if(device STREQUAL dos)
+    add_executable(${target} src/toplevel/main_quirn.cpp)
+  else()
+    add_executable(${target} src/toplevel/main_quirnpc.cpp)
+  endif()
+  quirn_link_layers(${target} quirn_${device} ${QUIRN_HOST})
   set(options ${QUIRN_WEB_LINK_OPTIONS} -sEXPORT_NAME=${factory})
   if(environment STREQUAL node)
     list(APPEND options -sENVIRONMENT=node -sNODERAWFS=1)
@@ -56,8 +60,8 @@ quirn_web_program(quirnpc_worker_async quirnpc worker-async createQuirnPc pc)
 # The picture composer: the same picture module as the screen image's, with
 # the glyphs, the colours and the code page 437 table, and nothing of the
 # interpreter.
-add_executable(quirn_picture web/picture_module.cpp src/machine/pc/picture.cpp
-  src/machine/pc/display.cpp ${QUIRN_PC_FONT_SOURCE} ${QUIRN_CHARSET_SOURCE})
+add_executable(quirn_picture web/picture_module.cpp src/pc/picture.cpp
+  src/pc/display.cpp ${QUIRN_PC_FONT_SOURCE} ${QUIRN_CHARSET_SOURCE})
 target_include_directories(quirn_picture PRIVATE src)
 target_link_options(quirn_picture PRIVATE -sMODULARIZE=1 -sEXPORT_NAME=createQuirnPicture
   -sENVIRONMENT=web,worker,node

@@ -3,9 +3,9 @@
 #include "core/context.h"
 
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "core/store.h"
 #include "core/symbols.h"
-#include "core/upcalls.h"
 #include "core/walk_stack.h"
 
 Context* innermost_context;  // null when no frame is active

@@ -1,20 +1,25 @@
 // How every layer reports an error, and the TraceStack of forms under
-// evaluation. The routines live in toplevel/errors.cpp, next to the break
-// loop they may open; they are named here so that the node store, the
-// collector, the symbol table and the context chain can fail without
-// including anything above core/. None returns, except that a continuable
-// error or a break returns when the user continues from its break loop.
+// evaluation. The choice between unwinding and a break loop is made here;
+// writing the report and running the break loop belong to the top level,
+// which installs them as hooks (core/hooks.h). None of the failures
+// returns, except that a continuable error or a break returns when the user
+// continues from its break loop.
 #pragma once
 
 #include "core/node.h"
 
 // Forms under evaluation, innermost at trace_depth (-1: none). Every
-// Context frame saves and restores the depth.
+// Context frame saves and restores the depth. Not GC roots: each form is
+// also held by the evaluation that recorded it.
 constexpr int TRACE_ENTRIES = 500;
 // The TraceStack's size as MEM accounts it: 500 far pointers.
 constexpr int32_t TRACE_STACK_BYTES = TRACE_ENTRIES * 4;
 extern Ref trace_stack[TRACE_ENTRIES];
 extern int16_t trace_depth;
+// Active break loops; shown in the prompt.
+extern int16_t break_level;
+// No form under evaluation, no break loop.
+void init_trace_stack();
 // The innermost form under evaluation, or *UNBOUND* when there is none.
 Ref current_form();
 

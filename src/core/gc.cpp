@@ -12,11 +12,11 @@
 #include <cstdlib>
 
 #include "core/check.h"
+#include "core/hooks.h"
 #include "core/host_memory.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
-#include "core/upcalls.h"
 
 // Entries the mark stack starts with; it doubles from there.
 constexpr size_t MARK_STACK_FIRST_ENTRIES = 1024;
@@ -309,7 +309,7 @@ static void release_owned(Ref r, Node* n) {
             break;
         case FILE_NODE:
             // Nothing holds the file any more, so no program can be told.
-            if (int error = close_file_node(r)) report_lost_output("dropped file", error);
+            if (int error = close_file_node(r)) hooks.report_lost_output("dropped file", error);
             break;
         case ARRAY:
         case OBJECT:
@@ -359,19 +359,30 @@ static bool gc_reports_wanted() {
     return !is_cons(symbol_value(s_standard_output));
 }
 
+// The roots of add_gc_root.
+static Ref* extra_roots[GC_EXTRA_ROOTS];
+static int extra_root_count;
+
+void add_gc_root(Ref* cell) {
+    if (extra_root_count == GC_EXTRA_ROOTS) {
+        std::fputs("fatal: too many collector roots\n", stderr);
+        std::abort();
+    }
+    extra_roots[extra_root_count++] = cell;
+}
+
 void collect_garbage() {
     char line[64];
     bool report = gc_reports_wanted();
     if (report) {
         std::snprintf(line, sizeof line, "[ gc: total %ld, ", static_cast<long>(store.total_nodes));
-        put_text(line);
+        hooks.put_text(line);
     }
     reversing = false;
     mark_node(s_obarray);
     mark_node(initial_obarray);
     mark_node(environment);
-    mark_node(console_input_node);
-    mark_node(console_output_node);
+    for (int i = 0; i < extra_root_count; ++i) mark_node(*extra_roots[i]);
     for (Ref** p = evstack_top; p < evstack_end; ++p) mark_node(**p);
     mark_deferred_vectors();
     sweep_nodes();
@@ -380,7 +391,7 @@ void collect_garbage() {
         if (const char* fault = find_heap_fault()) check_failed(fault, __FILE__, __LINE__);
     if (report) {
         std::snprintf(line, sizeof line, "%ld free ]\n", static_cast<long>(store.free_nodes));
-        put_text(line);
+        hooks.put_text(line);
     }
 }
 
@@ -392,15 +403,15 @@ void collect_on_demand() {
 void print_memory_stats() {
     char line[64];
     std::snprintf(line, sizeof line, "Nodes:       %ld\n", static_cast<long>(store.total_nodes));
-    put_text(line);
+    hooks.put_text(line);
     std::snprintf(line, sizeof line, "Free nodes:  %ld\n", static_cast<long>(store.free_nodes));
-    put_text(line);
+    hooks.put_text(line);
     std::snprintf(line, sizeof line, "Segments:    %d\n", store.segments);
-    put_text(line);
+    hooks.put_text(line);
     std::snprintf(line, sizeof line, "Allocate:    %d\n", store.nodes_per_segment);
-    put_text(line);
+    hooks.put_text(line);
     std::snprintf(line, sizeof line, "Total:       %ld\n", static_cast<long>(store.total_bytes));
-    put_text(line);
+    hooks.put_text(line);
     std::snprintf(line, sizeof line, "Collections: %d\n", store.collections);
-    put_text(line);
+    hooks.put_text(line);
 }

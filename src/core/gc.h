@@ -10,6 +10,12 @@
 
 void collect_garbage();
 void collect_on_demand();
+// A root an upper layer keeps outside the EvalStack for the whole run (the
+// console's FILE nodes: collecting one would close the console for good),
+// registered once at start-up and marked after the Environment, in the
+// order registered.
+constexpr int GC_EXTRA_ROOTS = 4;
+void add_gc_root(Ref* cell);
 void mark_node(Ref r);
 void print_memory_stats();
 // Empties the mark stack and caps its growth at `entries` (SIZE_MAX: only the

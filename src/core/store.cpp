@@ -11,10 +11,10 @@
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/gc.h"
+#include "core/hooks.h"
 #include "core/host_memory.h"
 #include "core/memory_map.h"
 #include "core/symbols.h"
-#include "core/upcalls.h"
 
 // ---- Globals of the store -------------------------------------------------
 #ifdef QUIRN_ARENA_WINDOW
@@ -296,7 +296,7 @@ Ref make_stream(FileStream* stream) {
 void attach_file_stream(Ref f, FileStream* fs) {
     uint32_t h = new_block_handle(fs);
     if (!h) {
-        close_file_stream(fs);
+        hooks.close_file_stream(fs);
         fail_at_form("insufficient memory");
     }
     node_at(f)->first = h;
@@ -309,7 +309,7 @@ int close_file_node(Ref f) {
     FileStream* fs = static_cast<FileStream*>(block_table[h]);
     release_block_handle(h);
     node_at(f)->first = 0;
-    return close_file_stream(fs);
+    return hooks.close_file_stream(fs);
 }
 
 static uint32_t obtain_vector_block(int n) {

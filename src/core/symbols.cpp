@@ -2,8 +2,9 @@
 // assignment through the Environment's frames.
 #include "core/symbols.h"
 
+#include "core/errors.h"
+#include "core/hooks.h"
 #include "core/store.h"
-#include "core/upcalls.h"
 
 Ref environment;  // GC root: the current lexical bindings
 Ref s_obarray;    // GC root: the symbol table's own symbol
@@ -157,7 +158,7 @@ static Ref lookup_from(Ref e, Ref sym);
 // The value of sym seen past an object frame: an instance or class
 // variable, or else what the rest of the frames give.
 static inline Ref value_past_object_frame(Ref frame, Ref rest, Ref sym) {
-    if (Ref* cell = instance_var_cell(frame, sym)) return *cell;
+    if (Ref* cell = hooks.instance_var_cell(frame, sym)) return *cell;
     return lookup_from(rest, sym);
 }
 
@@ -170,6 +171,8 @@ static inline Ref value_as_found(Ref value, Ref) { return value; }
 static inline Ref lookup_from(Ref e, Ref sym) {
     return walk_frames<lookup_past_object_frame, value_as_found>(e, sym);
 }
+
+void unbound_variable(Ref sym) { fail_continuable("try evaluating symbol again", "unbound variable", sym); }
 
 // Reports the unbound variable (continuable) and, if the user continues,
 // looks it up again.
@@ -196,7 +199,7 @@ Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound
 static void set_from(Ref e, Ref sym, Ref value);
 
 [[gnu::noinline]] static void set_past_object_frame(Ref frame, Ref rest, Ref sym, Ref value) {
-    if (Ref* cell = instance_var_cell(frame, sym)) {
+    if (Ref* cell = hooks.instance_var_cell(frame, sym)) {
         *cell = value;
         return;
     }

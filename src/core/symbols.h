@@ -29,6 +29,9 @@ void put_prop(Ref sym, Ref value, Ref indicator);
 void rem_prop(Ref sym, Ref indicator);
 
 Ref get_value(Ref sym);
+// Reports an unbound variable (continuable): returns when the user
+// continues from the break loop.
+void unbound_variable(Ref sym);
 void set_value(Ref sym, Ref value);
 // A new empty frame in front of env.
 inline Ref push_frame(Ref env) { return make_cons(NIL, env); }

@@ -6,14 +6,13 @@
 // Environment as it found it when it completes normally; every form that
 // pushes a Context pops it on every normal path. Non-local exits restore
 // both from the Context they land in.
+#include "core/args.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
 
 // ---- Exits that end a statement ---------------------------------------------
 // A GO or RETURN that ends the statement its tag body is evaluating (it is

@@ -6,16 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/args.h"
+#include "core/builtins.h"
 #include "core/check.h"
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
-#include "lib/builtins.h"
-#include "machine/console.h"
-#include "objects/objects.h"
-
-int16_t poll_countdown;
+#include "eval/objects.h"
 
 // The counting build (QUIRN_COUNT_EVALUATIONS, make bench's) counts the
 // evaluator's steps whose own work the dialect forces: every evaluation
@@ -270,4 +268,32 @@ static void bind_after_required(Ref p, Ref a, Ref env) {
     fail_at_form(p != NIL ? "too few arguments" : "too many arguments");
 }
 
-void unbound_variable(Ref sym) { fail_continuable("try evaluating symbol again", "unbound variable", sym); }
+// ---- Evaluated arguments ---------------------------------------------------
+
+Ref next_evaluated_arg(Ref* args) { return evaluate(next_arg(args)); }
+
+Ref next_evaluated_arg_of_type(uint8_t type, Ref* args) {
+    Ref value = next_evaluated_arg(args);
+    if (!has_type(value, type)) fail_bad_argument_type(value);
+    return value;
+}
+
+void get_test_arg(Ref* args, Ref* test_fn, bool* sense) {
+    if (!is_cons(*args)) {
+        *test_fn = symbol_value(s_eql);
+        *sense = true;
+        return;
+    }
+    Ref keyword = car(*args);
+    if (keyword == s_test)
+        *sense = true;
+    else if (keyword == s_test_not)
+        *sense = false;
+    else
+        fail_at_form("expecting :test or :test-not");
+    *args = cdr(*args);
+    if (!is_cons(*args)) fail_at_form("no value for keyword argument");
+    Ref fn = car(*args);
+    *test_fn = is_symbol(fn) ? evaluate(fn) : fn;
+    *args = cdr(*args);
+}

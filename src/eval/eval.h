@@ -4,27 +4,7 @@
 #pragma once
 
 #include "core/node.h"
-#include "core/upcalls.h"
-#include "machine/console.h"
-
-// Countdown to the next keyboard poll.
-extern int16_t poll_countdown;
-// How many evaluations pass between two keyboard polls.
-constexpr int16_t POLL_INTERVAL = 100;
-
-// Counts one call towards the next keyboard poll: true when it is due.
-inline bool poll_due() { return --poll_countdown <= 0; }
-// Restarts the countdown and looks at the keyboard.
-inline void poll_now() {
-    poll_countdown = POLL_INTERVAL;
-    check_break_keys();
-}
-
-// Looks at the keyboard once every POLL_INTERVAL calls: the evaluator calls
-// it for every evaluation, and so do loops that apply built-ins directly.
-inline void poll_keyboard() {
-    if (poll_due()) poll_now();
-}
+#include "core/poll.h"
 
 Ref evaluate(Ref form);
 Ref evaluate_unhooked(Ref form);
@@ -35,3 +15,11 @@ Ref apply_closure(Ref lambda, Ref args, Ref env);
 void bind_formals(Ref formals, Ref args, Ref env);
 // Evaluates the forms of a body in order: the last value, NIL when empty.
 Ref evaluate_body(Ref body);
+
+// Argument fetching of the special forms and of the built-ins that evaluate
+// what they are given: the next form, evaluated (and type-checked).
+Ref next_evaluated_arg(Ref* args);
+Ref next_evaluated_arg_of_type(uint8_t type, Ref* args);
+// Reads an optional :TEST fn or :TEST-NOT fn pair; without one the test is
+// the value of EQL and the sense true. A symbol given as fn is evaluated.
+void get_test_arg(Ref* args, Ref* test_fn, bool* sense);

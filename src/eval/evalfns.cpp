@@ -10,14 +10,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/args.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
 
 // ---- Evaluator access -----------------------------------------------------
 

@@ -5,13 +5,12 @@
 // All of them are FSUBRs: they receive their argument forms unevaluated and
 // evaluate exactly what they need, in the order a program can observe
 // (a SETF value form before anything inside its place).
+#include "core/args.h"
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
 
 // ---- Closures ---------------------------------------------------------------
 

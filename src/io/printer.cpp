@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "core/store.h"
+#include "core/system_symbols.h"
 #include "core/walk_stack.h"
 #include "io/streams.h"
 
@@ -193,4 +194,14 @@ void print_expr(Ref stream, Ref value, bool escape) {
     elements_left = PRINT_ELEMENT_LIMIT;
     print_walk(stream, value, escape);
     elements_left = outer_budget;
+}
+
+void print_value(Ref value) {
+    Ref** saved = evstack_save();
+    PROTECT_KEEP(value);
+    Ref stream = symbol_value(s_standard_output);
+    PROTECT_KEEP(stream);
+    print_expr(stream, value, true);
+    put_newline(stream);
+    evstack_restore(saved);
 }

@@ -1,7 +1,7 @@
 // The reader: one expression at a time from any stream, driven by the read
 // table held in *READTABLE*; tokens become numbers or symbols, and the
 // built-in read macros read lists, quote forms, strings, comments and the
-// "#" forms. Also the loading of whole source files.
+// "#" forms.
 #include "io/reader.h"
 
 #include <algorithm>
@@ -10,23 +10,20 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/args.h"
+#include "core/builtins.h"
 #include "core/context.h"
 #include "core/errors.h"
+#include "core/hooks.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
-#include "eval/eval.h"
 #include "io/streams.h"
-#include "lib/args.h"
-#include "lib/builtins.h"
-#include "toplevel/toplevel.h"
 
 // Characters of a token that are kept; later ones are read and dropped.
 constexpr int TOKEN_LIMIT = 100;
 // Size of the read table: one entry per character code.
 constexpr int READ_TABLE_SIZE = 256;
-// Longest file name the loader takes, ".lsp" included.
-constexpr size_t LOAD_NAME_LIMIT = 4096;
 
 static inline bool is_ascii_space(int c) {
     return c == '\t' || c == '\n' || c == 11 || c == '\f' || c == '\r' || c == ' ';
@@ -116,7 +113,7 @@ static Ref call_read_macro(Ref stream, int c) {
     fn = cdr(read_table_entry(c));
     args = make_cons(make_fixnum(c), NIL);
     args = make_cons(stream, args);
-    Ref answer = apply_function(fn, args);
+    Ref answer = hooks.apply_function(fn, args);
     evstack_restore(saved);
     return answer;
 }
@@ -370,49 +367,4 @@ void init_read_table() {
     set_macro_entry('(', s_tmacro, rm_list);
     set_macro_entry(')', s_tmacro, rm_close);
     set_macro_entry(';', s_tmacro, rm_comment);
-}
-
-// ---- Loading source files -------------------------------------------------
-
-LoadPlace load_place;
-
-LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named) {
-    char path[LOAD_NAME_LIMIT];
-    int n = std::snprintf(path, sizeof path, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return LOAD_NOT_OPENED;  // no such file can exist
-    Ref** saved = evstack_save();
-    Ref file, expr;
-    PROTECT2(file, expr);
-    file = make_stream(nullptr);
-    if (verbose) {
-        char line[LOAD_NAME_LIMIT + 32];
-        std::snprintf(line, sizeof line, "; loading \"%s\"\n", path);
-        put_text(line);
-    }
-    FileStream* fs = open_file_stream_collecting(path, "r");
-    if (!fs) {
-        evstack_restore(saved);
-        return LOAD_NOT_OPENED;
-    }
-    attach_file_stream(file, fs);
-    skip_interpreter_line(fs);
-    LoadPlace outer = load_place;
-    size_t kept = std::min(static_cast<size_t>(n), sizeof load_place.name - 1);
-    std::memcpy(load_place.name, path, kept);
-    load_place.name[kept] = '\0';
-    Context ctx;
-    push_context(&ctx, CTX_ERROR, s_t);
-    LoadOutcome outcome = LOAD_ENDED_BY_ERROR;
-    if (ARM_CONTEXT(ctx) == 0) {
-        while (read_file_expr(file, &expr, &load_place.line)) {
-            expr = evaluate(expr);
-            if (print) print_value(expr);
-        }
-        outcome = LOAD_DONE;
-    }
-    pop_context(&ctx);
-    load_place = outer;
-    close_file_node(file);
-    evstack_restore(saved);
-    return outcome;
 }

@@ -15,25 +15,22 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/errors.h"
 #include "core/gc.h"
 #include "core/host_memory.h"
+#include "core/poll.h"
 #include "core/store.h"
 #include "core/system_symbols.h"
-#include "eval/eval.h"
-#include "machine/console.h"
-#include "toplevel/errors.h"
-#include "toplevel/toplevel.h"
 
 FileStream console_in{-1, true, false, false, false, false, 0, 0, 0, 0, nullptr, {}};
 FileStream console_out{-1, false, true, false, false, false, 0, 0, 0, 0, nullptr, {}};
 static FileStream* open_files;  // chain through next_open
-Ref console_input_node;         // GC root
-Ref console_output_node;        // GC root
+Ref console_input_node;         // GC root (add_gc_root)
+Ref console_output_node;        // GC root (add_gc_root)
 
-bool prompt_pending = true;  // the next console read begins a line
-int16_t read_depth;          // lists the reader is inside
-int64_t output_count;        // characters put on any stream
-bool output_was_lost;        // report_lost_output has run
+int16_t read_depth;    // lists the reader is inside
+int64_t output_count;  // characters put on any stream
+bool output_was_lost;  // report_lost_output has run
 
 // Byte rules of files opened by name.
 constexpr int CTRL_Z = 26;
@@ -91,13 +88,8 @@ int get_char(Ref stream) {
     }
     FileStream* fs = file_stream(stream);
     if (!fs) return EOF_CHAR;  // closed
-    if (fs->console_input && prompt_pending) {
-        if (console_interactive) write_prompt();
-        prompt_pending = false;
-    }
-    int c = os_get_char(fs);
+    int c = fs->console_input ? hooks.console_get_char(fs) : file_get_byte(fs);
     if (fs->error) fail_file_transfer(stream, "file read failed");
-    if (fs->console_input && (c == '\n' || c == EOF_CHAR)) prompt_pending = true;
     return c;
 }
 
@@ -120,7 +112,10 @@ static inline void put_stream_char(Ref stream, int c) {
     switch (node_type(stream)) {  // NIL reads as FREE
         case FILE_NODE:
             if (FileStream* fs = file_stream(stream)) {
-                os_put_char(c, fs);
+                if (fs->console_output)
+                    hooks.console_put_char(c, fs);
+                else
+                    file_put_char(fs, c);
                 // Set only by a flush, which runs once per buffer: the
                 // failing PRINT itself reports, while the bytes before it
                 // cost one test each.
@@ -138,25 +133,13 @@ void put_chars(Ref stream, const char* text) {
     for (const char* p = text; *p; ++p) put_stream_char(stream, static_cast<int8_t>(*p));
 }
 
-void format_prompt(char* text, int size) {
-    int n = 0;
-    if (break_level != 0) n += std::snprintf(text + n, size - n, "%d:", break_level);
-    if (read_depth > 0) n += std::snprintf(text + n, size - n, "%d", read_depth);
-    std::snprintf(text + n, size - n, "> ");
-}
+void put_text(const char* text) { put_chars(symbol_value(s_standard_output), text); }
 
-void write_prompt() {
-    char text[PROMPT_SIZE];
-    format_prompt(text, sizeof text);
-    put_text(text);
-}
-
-void discard_input_line() {
-    if (prompt_pending) return;
-    Ref in = symbol_value(s_standard_input);
-    int c;
-    do c = get_char(in);
-    while (c != '\n' && c != EOF_CHAR);
+Ref make_console_node(FileStream* fs) {
+    Ref* node = fs == &console_in ? &console_input_node : &console_output_node;
+    *node = make_stream(fs);
+    add_gc_root(node);
+    return *node;
 }
 
 // ---- Files opened by name -------------------------------------------------

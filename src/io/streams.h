@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
+#include "core/hooks.h"
 #include "core/node.h"
-#include "core/upcalls.h"
 
 constexpr int EOF_CHAR = -1;
 // Room of the shared scratch text: 100 characters and the NUL.
@@ -36,10 +36,15 @@ struct FileStream {
 
 extern FileStream console_in;
 extern FileStream console_out;
-// console_input_node and console_output_node, the FILE nodes made for them,
-// are declared in core/upcalls.h: the collector marks them.
+// The FILE nodes made for them at start-up, and collector roots from then
+// on: collecting one would close the console for good, with no way to open
+// it again.
+extern Ref console_input_node;
+extern Ref console_output_node;
+// Makes the FILE node of console_in or console_out and keeps it as a root.
+Ref make_console_node(FileStream* fs);
 
-extern bool prompt_pending;
+// Lists the reader is inside (the reader keeps it, the prompt shows it).
 extern int16_t read_depth;
 // Counts every put_char (FLATSIZE and FLATC read it); 64 bits, so a long
 // printed form is measured exactly and the count never wraps.
@@ -50,12 +55,8 @@ int peek_char(Ref stream);
 void put_char(Ref stream, int c);
 // Each character of a NUL-terminated text, as put_char writes it.
 void put_chars(Ref stream, const char* text);
-void discard_input_line();
-void write_prompt();
-// The prompt's text, for writing it again where the transcript must not
-// see it.
-constexpr int PROMPT_SIZE = 32;
-void format_prompt(char* text, int size);
+// Writes text on the value of *STANDARD-OUTPUT*.
+void put_text(const char* text);
 
 // Gathers text of any length: characters collect in a fixed chunk, and each
 // full chunk is joined with what came before into a STRING held in a
@@ -76,8 +77,7 @@ Ref gather_finish(TextGatherer* g);
 bool gather_empty(const TextGatherer* g);
 
 // Opens a file by name with the text-mode byte rules ("r" or "w"); null when
-// it cannot be opened (close_file_stream, which closes one, is declared in
-// core/upcalls.h: the node store calls it).
+// it cannot be opened.
 FileStream* open_file_stream(const char* name, const char* mode);
 // The same for a running program: when the host has no descriptor left, a
 // collection closes the files that only unreachable FILE nodes still hold,
@@ -95,6 +95,16 @@ void flush_file_stream(FileStream* fs);
 // so a fatal-signal handler may call it; the program's end calls it too.
 // Answers 0, or the errno of a file that lost bytes.
 int flush_open_files();
+// Writes what a stream a FILE node owned still buffers, closes it and frees
+// it (the collector's sweep, CLOSE). Answers 0, or the errno of the first
+// write that failed on it, then or before.
+int close_file_stream(FileStream* fs);
+// Bytes that no program can be told about any more were lost (a file
+// dropped unclosed, the wrap-up, the console output): one line on standard
+// error, "quirn: WHAT write failed: REASON", and the run's final exit status
+// becomes EXIT_OUTPUT_LOST.
+void report_lost_output(const char* what, int error);
+extern bool output_was_lost;
 // Byte-level file access with the text-mode rules. A write or read that
 // fails is kept in fs->error: from then on the file reads as ended and
 // drops what is written to it, and the caller reports the failure.

@@ -13,12 +13,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/args.h"
 #include "core/errors.h"
 #include "core/store.h"
 #include "core/system_symbols.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
-#include "machine/random.h"
+#include "lib/random.h"
 
 static const char* const BAD_ARGUMENT_TYPE = "bad argument type";
 static const char* const DIVISION_BY_ZERO = "division by zero";

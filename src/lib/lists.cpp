@@ -11,16 +11,15 @@
 // it; the tree rewriters bound how deeply they nest through cars.
 #include <cstring>
 
+#include "core/args.h"
+#include "core/builtins.h"
 #include "core/errors.h"
+#include "core/poll.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "core/walk_stack.h"
 #include "eval/eval.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
-#include "lib/builtins.h"
-#include "machine/console.h"
 
 static const char* const MSG_BAD_ARGUMENT = "bad argument";
 static const char* const MSG_TOO_DEEP = "nesting too deep";
@@ -53,6 +52,10 @@ struct Test {
 // run directly, with the same answer and the same allocations as the call.
 // EQL is the default test of every searching built-in, which makes this the
 // common case.
+Ref bi_eq(Ref args);  // the equality built-ins, at the end of this file
+Ref bi_eql(Ref args);
+Ref bi_equal(Ref args);
+
 static TestKind test_kind(Ref fn) {
     if (!is_type(fn, SUBR)) return TestKind::APPLIED;
     BuiltinFn entry = builtin_entry(fn);

@@ -6,10 +6,9 @@
 // no sum wraps around.
 #include <cstring>
 
+#include "core/args.h"
 #include "core/errors.h"
 #include "core/store.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
 
 static int text_length(Ref s) { return static_cast<int>(std::strlen(string_text(s))); }
 

@@ -1,42 +1,22 @@
-// The system built-ins: loading files, the transcript, memory management
-// and statistics, TYPE-OF, the back-trace, leaving the program, and raw
-// access to machine memory by segment:offset address.
+// The system built-ins: memory management and statistics, TYPE-OF, the
+// back-trace, leaving the program, and raw access to machine memory by
+// segment:offset address.
+#include "lib/system.h"
+
+#include "core/args.h"
+#include "core/errors.h"
 #include "core/gc.h"
+#include "core/hooks.h"
 #include "core/memory_map.h"
 #include "core/node.h"
 #include "core/store.h"
 #include "core/system_symbols.h"
-#include "io/reader.h"
+#include "io/printer.h"
 #include "io/streams.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
-#include "machine/console.h"
-#include "toplevel/errors.h"
-#include "toplevel/toplevel.h"
 
 // An optional count argument: the low 16 bits of a FIXNUM, signed.
 static int16_t optional_count(Ref* args, int16_t default_count) {
     return more_args(*args) ? fixnum_low16(next_arg_of_type(FIXNUM, args)) : default_count;
-}
-
-// ---- Files ----------------------------------------------------------------
-
-Ref bi_load(Ref args) {
-    Ref name = next_arg(&args);
-    bool verbose = more_args(args) ? next_arg(&args) != NIL : true;
-    bool print = more_args(args) ? next_arg(&args) != NIL : false;
-    check_no_more_args(args);
-    return boolean(load_file(name_text(name), verbose, print));
-}
-
-// Closes the transcript that is open and, given a name, starts a new one.
-// A file that cannot be opened leaves no transcript and no message.
-Ref bi_transcript(Ref args) {
-    Ref name = more_args(args) ? next_arg_of_type(STRING, &args) : NIL;
-    check_no_more_args(args);
-    if (close_transcript() != 0) report_transcript_failure();
-    if (name != NIL) transcript_file = open_file_stream_collecting(string_text(name), "w");
-    return boolean(transcript_file != nullptr);
 }
 
 // ---- Memory ---------------------------------------------------------------
@@ -84,6 +64,16 @@ Ref bi_type_of(Ref args) {
     uint8_t type = node_type(value);
     if (type == FREE || type > ARRAY) fail_at_form("bad node type");
     return s_type_keywords[type];
+}
+
+void print_backtrace(int n) {
+    for (int depth = trace_depth; depth >= 0; --depth) {
+        if (n >= 0) {
+            if (n == 0) break;
+            --n;
+        }
+        if (depth < TRACE_ENTRIES) print_value(trace_stack[depth]);
+    }
 }
 
 Ref bi_baktrace(Ref args) {

@@ -1,12 +1,13 @@
-// Error reporting: the error line and its continuation line, the choice
-// between unwinding and a break loop, the break loop itself, and the
-// TraceStack of forms under evaluation with the back-trace printed from it.
+// Error reporting: the error line and its continuation line, and the break
+// loop, which the failure entry points of every layer (core/errors.h)
+// reach through their hooks.
 #include "toplevel/errors.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "console/console.h"
 #include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
@@ -15,25 +16,9 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "machine/console.h"
+#include "lib/system.h"
+#include "toplevel/loader.h"
 #include "toplevel/toplevel.h"
-
-// Forms under evaluation, innermost at trace_depth. Not GC roots: each form
-// is also held by the evaluation that recorded it.
-Ref trace_stack[TRACE_ENTRIES];
-int16_t trace_depth = -1;
-int16_t break_level;  // active break loops; shown in the prompt
-
-void init_trace_stack() {
-    trace_depth = -1;
-    break_level = 0;
-    poll_countdown = 0;
-}
-
-Ref current_form() {
-    if (trace_depth >= 0 && trace_depth < TRACE_ENTRIES) return trace_stack[trace_depth];
-    return s_unbound;
-}
 
 // Set while an error report is written. An error raised by the writing
 // itself (no node left for the character queue that *STANDARD-OUTPUT* is)
@@ -42,7 +27,7 @@ Ref current_form() {
 // is always written.
 static bool reporting_error;
 
-void end_error_report() { reporting_error = false; }
+void end_report() { reporting_error = false; }
 
 // A script's report begins with the file and the line of the expression
 // that failed ("prog.lsp:12: "), when it came from a file being loaded.
@@ -55,7 +40,7 @@ static void put_report_place(Ref out) {
 
 // The report goes to the value of *STANDARD-OUTPUT*, or for a script to
 // standard error, at once.
-void print_error(const char* kind, const char* cont_message, const char* message, Ref arg) {
+void write_error_report(const char* kind, const char* cont_message, const char* message, Ref arg) {
     bool is_error = std::strcmp(kind, "error") == 0;
     if (is_error && reporting_error) return;
     reporting_error = is_error;
@@ -87,21 +72,10 @@ void print_error(const char* kind, const char* cont_message, const char* message
     evstack_restore(saved);
 }
 
-void print_backtrace(int n) {
-    for (int depth = trace_depth; depth >= 0; --depth) {
-        if (n >= 0) {
-            if (n == 0) break;
-            --n;
-        }
-        if (depth < TRACE_ENTRIES) print_value(trace_stack[depth]);
-    }
-}
-
 // The nested read-eval-print loop. Returns only when the user continues a
 // continuable report; aborting unwinds silently to the next error frame.
-static void break_loop(const char* kind, const char* cont_message, const char* message, Ref arg,
-                       bool continuable) {
-    print_error(kind, cont_message, message, arg);
+void break_loop(const char* kind, const char* cont_message, const char* message, Ref arg, bool continuable) {
+    write_error_report(kind, cont_message, message, arg);
     discard_input_line();
     if (symbol_value(s_tracenable) != NIL) {
         Ref limit = symbol_value(s_tracelimit);
@@ -147,23 +121,3 @@ static void break_loop(const char* kind, const char* cont_message, const char* m
         signal_error(nullptr, NIL);
     }
 }
-
-static void raise_error(const char* cont_message, const char* message, Ref arg, bool continuable) {
-    if (symbol_value(s_breakenable) == NIL) signal_error(message, arg);
-    break_loop("error", cont_message, message, arg, continuable);
-}
-
-void fail_with(const char* message, Ref arg) {
-    raise_error(nullptr, message, arg, false);
-    std::abort();  // a non-continuable report never returns
-}
-
-void fail_continuable(const char* cont_message, const char* message, Ref arg) {
-    raise_error(cont_message, message, arg, true);
-}
-
-void fail_at_form(const char* message) { fail_with(message, current_form()); }
-
-void fail_no_break(const char* message) { signal_error(message, s_unbound); }
-
-void enter_break(const char* message, Ref arg) { break_loop("break", nullptr, message, arg, true); }

@@ -1,12 +1,15 @@
-// Error reporting, the break loop, the TraceStack of forms under evaluation
-// and the back-trace. The entry points every layer fails through are
-// declared in core/errors.h; this adds what only start-up and the debugging
-// built-ins need.
+// The top level's part in error reporting, installed as hooks at start-up:
+// writing the report, and the break loop.
 #pragma once
 
 #include "core/errors.h"
 
-extern int16_t break_level;
-
-void init_trace_stack();
-void print_backtrace(int n);
+// The error or break line, its argument and the continuation line, on the
+// value of *STANDARD-OUTPUT* (a script's on standard error, with the file
+// and line of the failing expression).
+void write_error_report(const char* kind, const char* cont_message, const char* message, Ref arg);
+// Every exit ends the report in progress, if any.
+void end_report();
+// The nested read-eval-print loop of an error or a break: returns only
+// when the user continues a continuable one.
+void break_loop(const char* kind, const char* cont_message, const char* message, Ref arg, bool continuable);

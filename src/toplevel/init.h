@@ -7,3 +7,6 @@
 // it decides where each symbol sits in the symbol table and which node each
 // value gets. Runs under the start-up Context frame.
 void init_interpreter();
+// Points the lower layers' hooks (core/hooks.h) at the routines above them.
+// Runs before anything else (quirn_main, and init_interpreter again).
+void install_hooks();

@@ -9,6 +9,9 @@
 
 #include <unistd.h>
 
+#include "console/console.h"
+#include "console/device.h"
+#include "console/transcript.h"
 #include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
@@ -17,13 +20,11 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "machine/console.h"
-#include "machine/device.h"
 #include "toplevel/errors.h"
 #include "toplevel/init.h"
 #include "toplevel/interpreter_stack.h"
+#include "toplevel/loader.h"
 
-FileStream* transcript_file;
 // A script's error reports go here: a FILE node on standard error, NIL
 // outside script mode. Kept alive by run_script, which protects it on the
 // EvalStack for the whole run.
@@ -72,14 +73,14 @@ static CommandLine scan_options(int argc, char** argv) {
         }
         if (arg[1] == '-') {
             if (std::strcmp(arg, "--help") == 0) {
-                std::printf(USAGE, argv[0], argv[0], device_usage());
+                std::printf(USAGE, argv[0], argv[0], device->usage);
                 std::exit(EXIT_NORMAL);
             }
             if (std::strcmp(arg, "--version") == 0) {
                 std::printf("%s\n", BANNER);
                 std::exit(EXIT_NORMAL);
             }
-            device_option(arg);
+            device->option(arg);
             continue;
         }
         switch (arg[1]) {
@@ -91,15 +92,6 @@ static CommandLine scan_options(int argc, char** argv) {
         }
     }
     return cl;
-}
-
-static void open_transcript(const char* name) {
-    transcript_file = open_file_stream(name, "w");
-    if (!transcript_file) {
-        char line[512];
-        std::snprintf(line, sizeof line, "can't open transcript file: %s\n", name);
-        console_write_raw(line);
-    }
 }
 
 // With no node left, a character queue as *STANDARD-OUTPUT* cannot take
@@ -208,30 +200,15 @@ static int run_top_level(int argc, char** argv) {
     wrap_up();
 }
 
-int quirn_main(int argc, char** argv) { return run_on_interpreter_stack(run_top_level, argc, argv); }
-
-void print_value(Ref value) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(value);
-    Ref stream = symbol_value(s_standard_output);
-    PROTECT_KEEP(stream);
-    print_expr(stream, value, true);
-    put_newline(stream);
-    evstack_restore(saved);
-}
-
-void put_text(const char* text) { put_chars(symbol_value(s_standard_output), text); }
-
-int close_transcript() {
-    if (!transcript_file) return 0;
-    int error = close_file_stream(transcript_file);
-    transcript_file = nullptr;
-    return error;
+int quirn_main(int argc, char** argv, const Device* device) {
+    install_hooks();
+    use_device(device);
+    return run_on_interpreter_stack(run_top_level, argc, argv);
 }
 
 // Nothing is left to tell a program about bytes lost from here on: they go
 // to standard error, and the exit status says so.
-void wrap_up_with(int status) {
+void end_run(int status) {
     if (int error = close_transcript()) report_lost_output("transcript", error);
     if (int error = flush_open_files()) report_lost_output("file", error);
     bool finished = console_finish();

@@ -2,24 +2,23 @@
 // error reporter, the collector and the loader share.
 #pragma once
 
+#include "core/hooks.h"
 #include "core/node.h"
-#include "core/upcalls.h"
 
 struct FileStream;
 
-// The transcript file, or null when none is open.
-extern FileStream* transcript_file;
 // Standard error as a FILE node while a script runs (quirn --script), where
 // error reports go; NIL otherwise.
 extern Ref script_report_stream;
-// Closes the transcript if one is open. Answers 0, or the errno of a write
-// to it that failed.
-int close_transcript();
 
-// The program's entry point, shared by both builds.
-int quirn_main(int argc, char** argv);
+struct Device;
+
+// The program's entry point, shared by both builds, with the build's device.
+int quirn_main(int argc, char** argv, const Device* device);
+
+// The wrap-up behind wrap_up_with (core/hooks.h): closes the transcript,
+// puts the console back and ends the process.
+[[noreturn]] void end_run(int status);
 
 // What every resumption of the top-level frame resets, silently.
 void toplevel_reset_after_unwinding();
-
-void print_value(Ref value);

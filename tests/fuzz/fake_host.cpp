@@ -8,8 +8,8 @@
 
 #include <cstdio>
 
-#include "machine/device.h"
-#include "machine/host_terminal.h"
+#include "console/device.h"
+#include "host/host_terminal.h"
 
 namespace {
 
@@ -112,23 +112,23 @@ static int take_pending_scan() {
     return scan;
 }
 
-int read_key() {
+static int read_key() {
     if (host.pending_scan != NO_SCAN) return take_pending_scan();
     HostKey key;
     if (!host_wait_key(&key)) return END_OF_INPUT;
     return key.ch & 0xFF;
 }
 
-int poll_key() {
+static int poll_key() {
     if (host.polls_left <= 0) return NO_KEY;
     if (--host.polls_left == 0) return KEY_CTRL_C;
     if (++host.polls_done == host.planned_at) return host.planned_key;
     return NO_KEY;
 }
 
-void write_console_char(int c) { host_put(static_cast<char>(c & 0xFF)); }
+static void write_console_char(int c) { host_put(static_cast<char>(c & 0xFF)); }
 
-int get_key_code() {
+static int get_key_code() {
     if (host.pending_scan != NO_SCAN) return take_pending_scan();
     HostKey key;
     if (!host_wait_key(&key)) return KEY_CTRL_Z;
@@ -136,10 +136,12 @@ int get_key_code() {
     return key.ch & 0xFF;
 }
 
+static void no_start(bool) {}
+static bool finished() { return true; }
+static bool no_option(const char*) { return false; }
+static void no_builtins() {}
 // As quirn: codes above 127 are characters.
-const int DEVICE_LAST_TEXT_KEY = 254;
-void device_start(bool) {}
-bool device_finish() { return true; }
-bool device_option(const char*) { return false; }
-const char* device_usage() { return ""; }
-void register_device_builtins() {}
+constexpr int LAST_TEXT_KEY = 254;
+
+const Device fake_device = {read_key, poll_key, write_console_char, get_key_code, LAST_TEXT_KEY,
+                            no_start, finished, no_option,          "",           no_builtins};

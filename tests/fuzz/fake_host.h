@@ -6,6 +6,11 @@
 
 #include <cstddef>
 
+#include "console/device.h"
+
+// The device the fuzzing session runs its console on.
+extern const Device fake_device;
+
 void fake_host_begin(const unsigned char* input, size_t size, long poll_budget);
 // Makes break-key poll number `at` (counted from 1 in the current input)
 // find `key` waiting, as if it had been pressed then.

@@ -10,18 +10,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/console.h"
+#include "core/args.h"
+#include "core/builtins.h"
 #include "core/context.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "fake_host.h"
+#include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "lib/args.h"
-#include "lib/builtin_fns.h"
-#include "lib/builtins.h"
-#include "machine/console.h"
+#include "toplevel/builtin_table.h"
 #include "toplevel/errors.h"
 #include "toplevel/init.h"
 #include "toplevel/toplevel.h"
@@ -202,6 +203,8 @@ void fuzz_session_start() {
     if (started) return;
     started = true;
     if (std::getenv("QUIRN_FUZZ_ECHO")) fake_host_set_echo(true);
+    install_hooks();
+    use_device(&fake_device);
     console_start("", true);
     Context startup;
     push_context(&startup, CTX_TOPLEVEL | CTX_ERROR, 1);

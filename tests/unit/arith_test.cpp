@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "machine/random.h"
+#include "lib/random.h"
 
 TEST(RandomSource, AnswersStayBelowTheMagnitudeOfEverySixteenBitArgument) {
     for (int n = -32768; n <= 32767; ++n) {

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "core/args.h"
+#include "core/builtins.h"
 #include "core/check.h"
 #include "core/context.h"
 #include "core/gc.h"
@@ -15,8 +17,6 @@
 #include "interpreter.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "lib/args.h"
-#include "lib/builtins.h"
 
 namespace {
 

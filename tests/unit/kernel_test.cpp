@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/builtins.h"
 #include "core/gc.h"
 #include "core/store.h"
 #include "core/symbols.h"
@@ -16,7 +17,7 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "lib/builtins.h"
+#include "toplevel/builtin_table.h"
 
 namespace {
 

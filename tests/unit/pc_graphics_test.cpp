@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
-#include "machine/device.h"
-#include "machine/pc/font.h"
-#include "machine/pc/graphics.h"
-#include "machine/pc/png.h"
-#include "machine/pc/screen.h"
-#include "machine/pc/video.h"
+#include "pc/device.h"
+#include "pc/font.h"
+#include "pc/graphics.h"
+#include "pc/png.h"
+#include "pc/screen.h"
+#include "pc/video.h"
 
 namespace {
 
@@ -355,16 +355,16 @@ TEST_F(PcDisplay, InsertAndDeleteLineScrollBelowTheCursor) {
 TEST_F(PcDisplay, ConsoleCharactersUseTheTextAttributeAndScroll) {
     text_attribute = ATTRIBUTE_INVERSE;
     set_cursor(24, 78);
-    write_console_char('a');
-    write_console_char('b');  // fills row 24, the cursor wraps and the screen scrolls
+    pc_device.write_console_char('a');
+    pc_device.write_console_char('b');  // fills row 24, the cursor wraps and the screen scrolls
     EXPECT_EQ(cell(23, 78), 0x7000 | 'a');
     EXPECT_EQ(cell(23, 79), 0x7000 | 'b');
     expect_cursor(24, 0);
-    write_console_char('\n');  // a newline is a carriage return and a line feed
+    pc_device.write_console_char('\n');  // a newline is a carriage return and a line feed
     expect_cursor(24, 0);
     EXPECT_EQ(cell(22, 79), 0x7000 | 'b');
-    write_console_char('c');
-    write_console_char(8);
+    pc_device.write_console_char('c');
+    pc_device.write_console_char(8);
     expect_cursor(24, 0);
     EXPECT_EQ(cell(24, 0), 0x7000 | 'c');
 }
@@ -372,7 +372,7 @@ TEST_F(PcDisplay, ConsoleCharactersUseTheTextAttributeAndScroll) {
 TEST_F(PcDisplay, GraphicsModesDrawAndReadCharacters) {
     select_mode(MODE_GRAPHICS_640);
     set_cursor(0, 1);
-    write_console_char('A');
+    pc_device.write_console_char('A');
     for (int line = 0; line < 8; ++line)
         EXPECT_EQ(cga_memory()[(line % 2) * 0x2000 + (line / 2) * 80 + 1],
                   pc_font[static_cast<uint8_t>('A')][line]);
@@ -393,7 +393,7 @@ TEST_F(PcDisplay, BiosDataAreaFollowsTheDisplay) {
     *real_address(0x40, 0x49) = 0xFF;  // a poked mode acts as 80-column text
     EXPECT_FALSE(video_state().graphics);
     *real_address(0x40, 0x51) = 200;  // a poked cursor far off the screen
-    write_console_char('x');
+    pc_device.write_console_char('x');
     clear_to_end_of_screen();
 }
 
@@ -473,7 +473,7 @@ TEST_F(PcDisplay, FourColorScreenImage) {
     draw_line(0, 199, 319, 0);
     for (int y = 20; y < 40; ++y) draw_line(20, y, 60, y);
     set_cursor(0, 0);
-    for (const char* p = "CGA 320"; *p; ++p) write_console_char(*p);
+    for (const char* p = "CGA 320"; *p; ++p) pc_device.write_console_char(*p);
     expect_screen_like("mode4.png");
 }
 
@@ -485,7 +485,7 @@ TEST_F(PcDisplay, TwoColorScreenImage) {
     select_colors(0, 0, 14);
     draw_line(0, 100, 639, 100);
     set_cursor(24, 70);
-    for (const char* p = "CGA 640"; *p; ++p) write_console_char(*p);
+    for (const char* p = "CGA 640"; *p; ++p) pc_device.write_console_char(*p);
     expect_screen_like("mode6.png");
 }
 

@@ -1,0 +1,39 @@
+// The built-in registry: entry points of SUBR and FSUBR nodes, and the
+// defining of built-ins one by one or a list at a time.
+#include "core/builtins.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/store.h"
+#include "core/symbols.h"
+
+// Room for every entry point the system registers: the table's rows, the
+// machine built-ins, the read macros and the built-in methods.
+constexpr uint32_t MAX_ENTRY_POINTS = 256;
+BuiltinFn entry_points[MAX_ENTRY_POINTS];
+static uint32_t entry_count;
+
+uint32_t register_entry(BuiltinFn fn) {
+    for (uint32_t i = 0; i < entry_count; ++i)
+        if (entry_points[i] == fn) return i;
+    if (entry_count == MAX_ENTRY_POINTS) {
+        std::fputs("fatal: too many built-in entry points\n", stderr);
+        std::abort();
+    }
+    entry_points[entry_count] = fn;
+    return entry_count++;
+}
+
+void define_builtin(const char* name, uint8_t kind, BuiltinFn fn) {
+    Ref** saved = evstack_save();
+    Ref sym;
+    PROTECT1(sym);
+    sym = intern_static(name);
+    set_symbol_value(sym, make_builtin(register_entry(fn), kind));
+    evstack_restore(saved);
+}
+
+void define_builtins(const BuiltinRow* rows, int count) {
+    for (int i = 0; i < count; ++i) define_builtin(rows[i].name, rows[i].kind, rows[i].fn);
+}

@@ -1,0 +1,33 @@
+// The built-in registry: the table of built-in functions and special forms,
+// the entry points of SUBR and FSUBR nodes, and define_builtin.
+#pragma once
+
+#include "core/node.h"
+
+// A built-in's entry point: takes the argument list (evaluated for a SUBR,
+// the unevaluated forms for an FSUBR) and returns one value.
+using BuiltinFn = Ref (*)(Ref args);
+
+struct BuiltinRow {
+    const char* name;
+    uint8_t kind;  // SUBR or FSUBR
+    BuiltinFn fn;
+};
+
+// A list of built-ins is an X-macro that applies its argument to each row
+// (name, kind, entry point): toplevel/builtin_list.h for the table, and the
+// console's and the PC's extra built-ins. These make a row, the entry
+// point's prototype, and a count of one.
+#define BUILTIN_ROW(name, kind, fn) {name, kind, fn},
+#define BUILTIN_PROTOTYPE(name, kind, fn) Ref fn(Ref args);
+#define BUILTIN_COUNT(name, kind, fn) +1
+
+// Entry points of every SUBR and FSUBR node, indexed by the node's field.
+extern BuiltinFn entry_points[];
+inline BuiltinFn builtin_entry(Ref r) { return entry_points[node_at(r)->first]; }
+// Registers an entry point and gives the index a SUBR or FSUBR node holds.
+uint32_t register_entry(BuiltinFn fn);
+
+void define_builtin(const char* name, uint8_t kind, BuiltinFn fn);
+// Defines every row of a list, in order.
+void define_builtins(const BuiltinRow* rows, int count);

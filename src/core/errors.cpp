@@ -1,0 +1,60 @@
+// The failure entry points of every layer and the TraceStack: an error
+// unwinds to the innermost error frame, or, while *BREAKENABLE* is set,
+// opens a break loop through the top level's hook.
+#include "core/errors.h"
+
+#include <cstdlib>
+
+#include "core/context.h"
+#include "core/hooks.h"
+#include "core/poll.h"
+#include "core/store.h"
+#include "core/symbols.h"
+#include "core/system_symbols.h"
+
+Ref trace_stack[TRACE_ENTRIES];
+int16_t trace_depth = -1;
+int16_t break_level;
+int16_t poll_countdown;
+
+void init_trace_stack() {
+    trace_depth = -1;
+    break_level = 0;
+    poll_countdown = 0;
+}
+
+Ref current_form() {
+    if (trace_depth >= 0 && trace_depth < TRACE_ENTRIES) return trace_stack[trace_depth];
+    return s_unbound;
+}
+
+static void raise_error(const char* cont_message, const char* message, Ref arg, bool continuable) {
+    if (symbol_value(s_breakenable) == NIL) signal_error(message, arg);
+    hooks.break_loop("error", cont_message, message, arg, continuable);
+}
+
+void fail_with(const char* message, Ref arg) {
+    raise_error(nullptr, message, arg, false);
+    std::abort();  // a non-continuable report never returns
+}
+
+void fail_continuable(const char* cont_message, const char* message, Ref arg) {
+    raise_error(cont_message, message, arg, true);
+}
+
+void fail_at_form(const char* message) { fail_with(message, current_form()); }
+
+void fail_no_break(const char* message) { signal_error(message, s_unbound); }
+
+void enter_break(const char* message, Ref arg) { hooks.break_loop("break", nullptr, message, arg, true); }
+
+void print_error(const char* kind, const char* cont_message, const char* message, Ref arg) {
+    hooks.print_error(kind, cont_message, message, arg);
+}
+
+void end_error_report() { hooks.end_error_report(); }
+
+void wrap_up_with(int status) {
+    hooks.wrap_up(status);
+    std::abort();  // the wrap-up ends the process
+}

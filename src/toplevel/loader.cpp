@@ -1,0 +1,72 @@
+// The loader: a source file read and evaluated expression by expression
+// under an error frame of its own, announced on request, with the place of
+// the expression being evaluated kept for a script's error reports; and
+// LOAD.
+#include "toplevel/loader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/args.h"
+#include "core/context.h"
+#include "core/store.h"
+#include "core/system_symbols.h"
+#include "eval/eval.h"
+#include "io/printer.h"
+#include "io/reader.h"
+#include "io/streams.h"
+
+// Longest file name the loader takes, ".lsp" included.
+constexpr size_t LOAD_NAME_LIMIT = 4096;
+
+LoadPlace load_place;
+
+LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named) {
+    char path[LOAD_NAME_LIMIT];
+    int n = std::snprintf(path, sizeof path, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
+    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return LOAD_NOT_OPENED;  // no such file can exist
+    Ref** saved = evstack_save();
+    Ref file, expr;
+    PROTECT2(file, expr);
+    file = make_stream(nullptr);
+    if (verbose) {
+        char line[LOAD_NAME_LIMIT + 32];
+        std::snprintf(line, sizeof line, "; loading \"%s\"\n", path);
+        put_text(line);
+    }
+    FileStream* fs = open_file_stream_collecting(path, "r");
+    if (!fs) {
+        evstack_restore(saved);
+        return LOAD_NOT_OPENED;
+    }
+    attach_file_stream(file, fs);
+    skip_interpreter_line(fs);
+    LoadPlace outer = load_place;
+    size_t kept = std::min(static_cast<size_t>(n), sizeof load_place.name - 1);
+    std::memcpy(load_place.name, path, kept);
+    load_place.name[kept] = '\0';
+    Context ctx;
+    push_context(&ctx, CTX_ERROR, s_t);
+    LoadOutcome outcome = LOAD_ENDED_BY_ERROR;
+    if (ARM_CONTEXT(ctx) == 0) {
+        while (read_file_expr(file, &expr, &load_place.line)) {
+            expr = evaluate(expr);
+            if (print) print_value(expr);
+        }
+        outcome = LOAD_DONE;
+    }
+    pop_context(&ctx);
+    load_place = outer;
+    close_file_node(file);
+    evstack_restore(saved);
+    return outcome;
+}
+
+Ref bi_load(Ref args) {
+    Ref name = next_arg(&args);
+    bool verbose = more_args(args) ? next_arg(&args) != NIL : true;
+    bool print = more_args(args) ? next_arg(&args) != NIL : false;
+    check_no_more_args(args);
+    return boolean(load_file(name_text(name), verbose, print));
+}

@@ -1,0 +1,22 @@
+// Loading source files: the files of the command line, init.lsp, LOAD,
+// and a script.
+#pragma once
+
+#include "core/node.h"
+
+// Loads a source file (".lsp" added to a name without a point, unless
+// as_named); a first line starting with "#!" is skipped.
+enum LoadOutcome { LOAD_DONE, LOAD_NOT_OPENED, LOAD_ENDED_BY_ERROR };
+LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named = false);
+inline bool load_file(const char* name, bool verbose, bool print) {
+    return load_source(name, verbose, print) == LOAD_DONE;
+}
+// The innermost file being loaded, as named to the loader (cut to fit),
+// and the line where the expression it is evaluating began; an empty name
+// when no file is loading. Error reports of a script name it.
+constexpr int LOAD_PLACE_NAME_SIZE = 256;
+struct LoadPlace {
+    char name[LOAD_PLACE_NAME_SIZE];
+    int32_t line;
+};
+extern LoadPlace load_place;
