@@ -20,6 +20,7 @@
 #include "core/store.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
+#include "machine/charset.h"
 #include "machine/console.h"
 #include "toplevel/errors.h"
 #include "toplevel/toplevel.h"
@@ -38,6 +39,7 @@ bool output_was_lost;        // report_lost_output has run
 // Byte rules of files opened by name.
 constexpr int CTRL_Z = 26;
 constexpr int CARRIAGE_RETURN = 13;
+constexpr int FIRST_PC_CHARACTER = 0x80;
 // What may come before a source file's first expression: a UTF-8
 // byte-order mark, then a script's interpreter line.
 constexpr unsigned char BYTE_ORDER_MARK[] = {0xEF, 0xBB, 0xBF};
@@ -311,6 +313,21 @@ static int next_byte(FileStream* fs) {
     return fs->buffer[fs->position++];
 }
 
+// UTF-8 text: the character whose first byte was just read, as the PC's
+// code; the rest of its bytes are read when the buffer ends before them.
+static int next_text_char(FileStream* fs) {
+    size_t start = fs->position - 1;
+    int length, code;
+    bool ended = false;
+    while ((code = pc_code_of_utf8(fs->buffer + start, static_cast<int>(fs->length - start), ended,
+                                   &length)) < 0) {
+        ended = !read_more(fs, start);
+        start = 0;
+    }
+    fs->position = start + static_cast<size_t>(length);
+    return code;
+}
+
 int file_get_byte(FileStream* fs) {
     if (fs->at_end || fs->fd < 0 || fs->writing) return EOF_CHAR;
     for (;;) {
@@ -325,7 +342,7 @@ int file_get_byte(FileStream* fs) {
             return EOF_CHAR;
         }
         if (b == '\n') ++fs->line;
-        return b;
+        return b >= FIRST_PC_CHARACTER && utf8_text ? next_text_char(fs) : b;
     }
 }
 
@@ -350,9 +367,15 @@ void skip_interpreter_line(FileStream* fs) {
 
 void file_put_char(FileStream* fs, int c) {
     if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
-    if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file_stream(fs);
+    if (fs->length + UTF8_MAX_BYTES > FILE_BUFFER_SIZE) flush_file_stream(fs);
     if (c == '\n' && !fs->plain_bytes) fs->buffer[fs->length++] = CARRIAGE_RETURN;
-    fs->buffer[fs->length++] = static_cast<unsigned char>(c);
+    int code = c & 0xFF;
+    if (code < FIRST_PC_CHARACTER || !utf8_text) {
+        fs->buffer[fs->length++] = static_cast<unsigned char>(code);
+        return;
+    }
+    fs->length +=
+        static_cast<size_t>(utf8_of_pc_code(code, reinterpret_cast<char*>(fs->buffer + fs->length)));
 }
 
 // ---- Gathering long texts -------------------------------------------------

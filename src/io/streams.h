@@ -99,9 +99,10 @@ void flush_file_stream(FileStream* fs);
 int flush_open_files();
 // Character access to files with the text-mode rules: reading skips NUL and
 // carriage return and ends at a Ctrl-Z (26); writing makes a newline CR LF
-// (but for plain_bytes). Every other byte is a character code itself. A
-// write or read that fails is kept in fs->error: from then on the file
-// reads as ended and drops what is written to it, and the caller reports
-// the failure.
+// (but for plain_bytes). Every other byte is a character code itself, or,
+// with --utf8 (utf8_text), files are UTF-8 text read into and written from
+// the PC's codes 128-255 (machine/charset.h). A write or read that fails is
+// kept in fs->error: from then on the file reads as ended and drops what is
+// written to it, and the caller reports the failure.
 int file_get_byte(FileStream* fs);
 void file_put_char(FileStream* fs, int c);
