@@ -10,12 +10,18 @@
 ; It reads sample.txt, writes report.txt (with CR LF line ends, as every
 ; file QUIRN writes) and says so. At the prompt,
 ;   (word-report "some.txt" "other.txt")
-; reports on another file. Leave with (exit).
+; reports on another file. Leave with (exit). A text in UTF-8 is read
+; with quirn --utf8 wordfreq.lsp, its accented letters as the PC's.
 
 ; Letters are the characters of words; everything else separates them.
+; Besides A-Z and a-z they are the PC's accented letters, codes 128-154
+; and 160-165, which CHAR answers as -128 to -102 and -96 to -91 (it gives
+; the codes above 127 as negative numbers).
 (defun letterp (code)
   (or (and (>= code 65) (<= code 90))
-      (and (>= code 97) (<= code 122))))
+      (and (>= code 97) (<= code 122))
+      (and (>= code -128) (<= code -102))
+      (and (>= code -96) (<= code -91))))
 
 ; The lower-case form of a word, one character at a time.
 (defun lower-case (word)

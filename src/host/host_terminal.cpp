@@ -4,7 +4,8 @@
 // sequences of function and cursor keys become PC scan codes (however the
 // bytes of a sequence are split across reads), typed UTF-8 becomes the PC's
 // character set where the locale says UTF-8, and SIGINT is the Ctrl-C break
-// key; from a pipe or a file the bytes themselves are the keys. In both,
+// key; from a pipe or a file the bytes themselves are the keys (with
+// --utf8, UTF-8 characters the PC has are their codes). In both,
 // every line end is Enter. DOS commands run with the shell named by COMSPEC.
 // Output is collected in one static buffer and written in blocks. The break
 // keys are polled through a rate limit that reads a coarse clock, so the
@@ -522,18 +523,11 @@ Decoded refuse_character(int length) {
 // its continuations, an overlong form) is refused like a character the PC
 // lacks.
 Decoded decode_utf8(HostKey* key) {
-    int lead = buffered_byte(0);
-    int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || lead >= 0xF8) return refuse_character(1);
-    uint32_t unicode = static_cast<uint32_t>(lead & (0x3F >> (length - 1)));
-    for (int i = 1; i < length; i++) {
-        if (i >= buffered()) return DECODED_INCOMPLETE;
-        int b = buffered_byte(i);
-        if ((b & 0xC0) != 0x80) return refuse_character(i);
-        unicode = unicode << 6 | static_cast<uint32_t>(b & 0x3F);
-    }
-    constexpr uint32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-    int code = unicode < SMALLEST[length] ? -1 : cp437_from_unicode(unicode);
+    uint32_t unicode;
+    int length = utf8_decode(input + input_pos, buffered(), &unicode);
+    if (length == 0) return DECODED_INCOMPLETE;
+    if (length < 0) return refuse_character(-length);
+    int code = cp437_from_unicode(unicode);
     if (code < 0) return refuse_character(length);
     input_pos += length;
     set_key(key, code, 0);
@@ -562,9 +556,27 @@ Decoded decode_terminal_key(HostKey* key) {
     return decode_plain_byte(key);
 }
 
+// Piped input under --utf8: a UTF-8 character of the PC's character set is
+// its code, taken whole once the rest of its bytes have arrived; any other
+// byte is a key by itself, as without the option.
+Decoded decode_piped_text(HostKey* key) {
+    int length, code;
+    bool ended = false;
+    while ((code = pc_code_of_utf8(input + input_pos, buffered(), ended, &length)) < 0) {
+        Fill got = fill_input(-1);
+        ended = got == FILL_ENDED || got == FILL_NONE;
+    }
+    if (length == 1) return decode_plain_byte(key);
+    input_pos += length;
+    line_feed_pending = false;
+    set_key(key, code, 0);
+    return DECODED_KEY;
+}
+
 Decoded decode_key(HostKey* key) {
     if (buffered() == 0) return DECODED_INCOMPLETE;
-    return input_tty ? decode_terminal_key(key) : decode_plain_byte(key);
+    if (input_tty) return decode_terminal_key(key);
+    return utf8_text ? decode_piped_text(key) : decode_plain_byte(key);
 }
 
 // Every key typed ahead, wherever it waits: in the keyboard buffer, among
@@ -692,7 +704,7 @@ void host_set_wake_hooks(void (*on_continued)(), void (*on_changed)()) {
 
 bool host_input_is_tty() { return input_tty; }
 bool host_output_is_tty() { return output_tty; }
-bool host_output_is_utf8() { return utf8_output; }
+bool host_output_is_utf8() { return utf8_output || (utf8_text && !output_tty); }
 void host_ask_device_attributes() {
     if (!input_tty) return;
     host_write(DEVICE_ATTRIBUTES_QUERY, sizeof DEVICE_ATTRIBUTES_QUERY - 1);

@@ -48,8 +48,9 @@ void host_set_wake_hooks(void (*continued)(), void (*changed)());
 // Standard input is a terminal read as the interactive console.
 bool host_input_is_tty();
 bool host_output_is_tty();
-// Standard output is a terminal whose locale's character set is UTF-8:
-// the PC's characters 128-255 are shown there as their Unicode glyphs.
+// Standard output takes UTF-8: a terminal whose locale's character set is
+// UTF-8, or with --utf8 a pipe or a file. The PC's characters 128-255 are
+// written there as the UTF-8 of their glyphs.
 bool host_output_is_utf8();
 // Asks a terminal at the input for its device attributes (ESC [ c). The
 // answer arrives as input and is taken out of it wherever it comes, at the
@@ -63,8 +64,10 @@ bool host_terminal_has_sixel();
 // pending output written first. False when the input has ended (end of a pipe,
 // or the terminal hung up); every later call answers false too. At a UTF-8
 // terminal a typed character is its code page 437 code (128-254); one the
-// PC's character set lacks is refused with a bell. A SIGINT received
-// meanwhile arrives as Ctrl-C, and the keys typed ahead are thrown away.
+// PC's character set lacks is refused with a bell. Under --utf8 piped input
+// is read the same way, but a byte that is no such character is a key by
+// itself. A SIGINT received meanwhile arrives as Ctrl-C, and the keys typed
+// ahead are thrown away.
 bool host_wait_key(HostKey* key);
 // Takes every key already waiting at the input into the keyboard buffer,
 // without blocking, while the buffer has room; a SIGINT received meanwhile

@@ -9,6 +9,9 @@
 
 #include <emscripten.h>
 
+#include <cstring>
+
+#include "host/charset.h"
 #include "host/host_output.h"
 #include "host/key_buffer.h"
 
@@ -34,8 +37,16 @@ constexpr double POLL_INTERVAL_MS = 4.0;
 constexpr int CLOCK_STRIDE = 16;
 
 bool input_pipe = false;
+// The runner's keys are a pipe of bytes (the node runner's standard input),
+// and its output goes to standard output too.
+bool runner_pipes = false;
 bool input_ended = false;
 bool after_return = false;  // the last byte from the pipe was a carriage return
+// Piped bytes read ahead under --utf8 to see a whole UTF-8 character, and
+// whether the pipe ended while they were read.
+unsigned char ahead[UTF8_LONGEST];
+int ahead_count = 0;
+bool ahead_ended = false;
 double last_poll_ms = 0;
 
 // A key as the runner answers it: ch + 256 * scan.
@@ -44,10 +55,31 @@ void set_runner_key(int k, HostKey* key) {
     key->scan = k >> SCAN_SHIFT & BYTE_MASK;
 }
 
+// The next piped byte under --utf8, as the PC's code: a UTF-8 character the
+// PC has is its code, any other byte itself; NO_RUNNER_KEY at the end.
+int next_piped_code() {
+    if (ahead_count == 0) {
+        int k = quirn_host_wait_key();
+        if (k == NO_RUNNER_KEY) return k;
+        ahead[ahead_count++] = static_cast<unsigned char>(k & BYTE_MASK);
+    }
+    int length, code;
+    while ((code = pc_code_of_utf8(ahead, ahead_count, ahead_ended, &length)) < 0) {
+        int k = ahead_ended ? NO_RUNNER_KEY : quirn_host_wait_key();
+        if (k == NO_RUNNER_KEY)
+            ahead_ended = true;
+        else
+            ahead[ahead_count++] = static_cast<unsigned char>(k & BYTE_MASK);
+    }
+    ahead_count -= length;
+    std::memmove(ahead, ahead + length, static_cast<size_t>(ahead_count));
+    return code;
+}
+
 // The next key the runner gives, or false at the end of its input.
 bool next_runner_key(HostKey* key) {
     for (;;) {
-        int k = quirn_host_wait_key();
+        int k = runner_pipes && utf8_text ? next_piped_code() : quirn_host_wait_key();
         if (k == NO_RUNNER_KEY) return false;
         if (!input_pipe) {
             set_runner_key(k, key);
@@ -59,7 +91,10 @@ bool next_runner_key(HostKey* key) {
 
 }  // namespace
 
-void host_open(bool interactive) { input_pipe = !interactive || quirn_host_input_is_pipe(); }
+void host_open(bool interactive) {
+    runner_pipes = quirn_host_input_is_pipe();
+    input_pipe = !interactive || runner_pipes;
+}
 void host_restore() { host_flush(); }
 void host_reenter_raw() {}
 void host_set_display_hooks(void (*)(), void (*)()) {}
@@ -68,7 +103,9 @@ void host_set_wake_hooks(void (*)(), void (*)()) {}
 // quirnpc draws nothing on it but passes its teletype text.
 bool host_input_is_tty() { return !input_pipe; }
 bool host_output_is_tty() { return false; }
-bool host_output_is_utf8() { return false; }
+// With --utf8 a runner's pipe takes UTF-8; the page's console shows the
+// PC's bytes itself.
+bool host_output_is_utf8() { return utf8_text && runner_pipes; }
 bool host_terminal_has_sixel() { return false; }
 void host_ask_device_attributes() {}
 

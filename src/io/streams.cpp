@@ -21,6 +21,7 @@
 #include "core/poll.h"
 #include "core/store.h"
 #include "core/system_symbols.h"
+#include "host/charset.h"
 
 FileStream console_in{-1, true, false, false, false, false, 0, 0, 0, 0, nullptr, {}};
 FileStream console_out{-1, false, true, false, false, false, 0, 0, 0, 0, nullptr, {}};
@@ -35,6 +36,11 @@ bool output_was_lost;  // report_lost_output has run
 // Byte rules of files opened by name.
 constexpr int CTRL_Z = 26;
 constexpr int CARRIAGE_RETURN = 13;
+constexpr int FIRST_PC_CHARACTER = 0x80;
+// What may come before a source file's first expression: a UTF-8
+// byte-order mark, then a script's interpreter line.
+constexpr unsigned char BYTE_ORDER_MARK[] = {0xEF, 0xBB, 0xBF};
+constexpr unsigned char INTERPRETER_MARK[] = {'#', '!'};
 
 // ---- Character queues -----------------------------------------------------
 
@@ -266,18 +272,43 @@ void report_lost_output(const char* what, int error) {
     output_was_lost = true;
 }
 
+// Reads more of the file into the buffer, after its bytes from `keep` on,
+// which move to the front (position with them). Answers whether any came:
+// false at the end of the file, and after a failed read, which is kept in
+// fs->error (the file then reads as ended, and the failure is reported).
+static bool read_more(FileStream* fs, size_t keep) {
+    size_t kept = fs->length - keep;
+    std::memmove(fs->buffer, fs->buffer + keep, kept);
+    fs->length = kept;
+    fs->position -= keep;
+    ssize_t got;
+    do got = read(fs->fd, fs->buffer + kept, FILE_BUFFER_SIZE - kept);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) fs->error = errno;
+    if (got <= 0) return false;
+    fs->length += static_cast<size_t>(got);
+    return true;
+}
+
 // The next byte of the file, or -1 at its end.
 static int next_byte(FileStream* fs) {
-    if (fs->position == fs->length) {
-        ssize_t got;
-        do got = read(fs->fd, fs->buffer, FILE_BUFFER_SIZE);
-        while (got < 0 && errno == EINTR);
-        if (got < 0) fs->error = errno;  // reads as the end, and is reported
-        if (got <= 0) return EOF_CHAR;
-        fs->length = static_cast<size_t>(got);
-        fs->position = 0;
-    }
+    if (fs->position == fs->length && !read_more(fs, fs->position)) return EOF_CHAR;
     return fs->buffer[fs->position++];
+}
+
+// UTF-8 text: the character whose first byte was just read, as the PC's
+// code; the rest of its bytes are read when the buffer ends before them.
+static int next_text_char(FileStream* fs) {
+    size_t start = fs->position - 1;
+    int length, code;
+    bool ended = false;
+    while ((code = pc_code_of_utf8(fs->buffer + start, static_cast<int>(fs->length - start), ended,
+                                   &length)) < 0) {
+        ended = !read_more(fs, start);
+        start = 0;
+    }
+    fs->position = start + static_cast<size_t>(length);
+    return code;
 }
 
 int file_get_byte(FileStream* fs) {
@@ -288,21 +319,30 @@ int file_get_byte(FileStream* fs) {
             fs->at_end = true;
             return EOF_CHAR;
         }
-        b &= 0x7F;
         if (b == 0 || b == CARRIAGE_RETURN) continue;
         if (b == CTRL_Z) {
             fs->at_end = true;
             return EOF_CHAR;
         }
         if (b == '\n') ++fs->line;
-        return b;
+        return b >= FIRST_PC_CHARACTER && utf8_text ? next_text_char(fs) : b;
     }
 }
 
+// Whether the buffer holds, from the position on, the bytes of `text`.
+static bool buffer_starts_with(const FileStream* fs, const unsigned char* text, size_t n) {
+    return fs->length - fs->position >= n && std::memcmp(fs->buffer + fs->position, text, n) == 0;
+}
+
 void skip_interpreter_line(FileStream* fs) {
-    if (fs->writing || next_byte(fs) == EOF_CHAR) return;
-    fs->position = 0;  // the first read holds the first bytes, now unread again
-    if (fs->length < 2 || fs->buffer[0] != '#' || fs->buffer[1] != '!') return;
+    if (fs->writing) return;
+    // The first reads hold the first bytes, unread yet: enough of them to
+    // see both a byte-order mark and the mark of an interpreter line.
+    while (fs->length < sizeof BYTE_ORDER_MARK + sizeof INTERPRETER_MARK && read_more(fs, 0)) {
+    }
+    if (buffer_starts_with(fs, BYTE_ORDER_MARK, sizeof BYTE_ORDER_MARK))
+        fs->position += sizeof BYTE_ORDER_MARK;
+    if (!buffer_starts_with(fs, INTERPRETER_MARK, sizeof INTERPRETER_MARK)) return;
     int b;
     do b = file_get_byte(fs);
     while (b != '\n' && b != EOF_CHAR);
@@ -310,9 +350,15 @@ void skip_interpreter_line(FileStream* fs) {
 
 void file_put_char(FileStream* fs, int c) {
     if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
-    if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file_stream(fs);
+    if (fs->length + UTF8_MAX_BYTES > FILE_BUFFER_SIZE) flush_file_stream(fs);
     if (c == '\n' && !fs->plain_bytes) fs->buffer[fs->length++] = CARRIAGE_RETURN;
-    fs->buffer[fs->length++] = static_cast<unsigned char>(c);
+    int code = c & 0xFF;
+    if (code < FIRST_PC_CHARACTER || !utf8_text) {
+        fs->buffer[fs->length++] = static_cast<unsigned char>(code);
+        return;
+    }
+    fs->length +=
+        static_cast<size_t>(utf8_of_pc_code(code, reinterpret_cast<char*>(fs->buffer + fs->length)));
 }
 
 // ---- Gathering long texts -------------------------------------------------

@@ -86,8 +86,10 @@ FileStream* open_file_stream(const char* name, const char* mode);
 FileStream* open_file_stream_collecting(const char* name, const char* mode);
 // A stream over an open descriptor, which it owns from now on.
 FileStream* open_descriptor_stream(int fd, bool writing);
-// Skips a first line that starts with "#!", the interpreter line of a
-// script, before anything of the file has been read.
+// Skips what comes before a source file's first expression, before
+// anything of the file has been read: a UTF-8 byte-order mark at its very
+// start, then a first line that starts with "#!", the interpreter line of a
+// script.
 void skip_interpreter_line(FileStream* fs);
 // Writes what the stream buffers.
 void flush_file_stream(FileStream* fs);
@@ -105,8 +107,12 @@ int close_file_stream(FileStream* fs);
 // becomes EXIT_OUTPUT_LOST.
 void report_lost_output(const char* what, int error);
 extern bool output_was_lost;
-// Byte-level file access with the text-mode rules. A write or read that
-// fails is kept in fs->error: from then on the file reads as ended and
-// drops what is written to it, and the caller reports the failure.
+// Character access to files with the text-mode rules: reading skips NUL and
+// carriage return and ends at a Ctrl-Z (26); writing makes a newline CR LF
+// (but for plain_bytes). Every other byte is a character code itself, or,
+// with --utf8 (utf8_text), files are UTF-8 text read into and written from
+// the PC's codes 128-255 (host/charset.h). A write or read that fails is
+// kept in fs->error: from then on the file reads as ended and drops what is
+// written to it, and the caller reports the failure.
 int file_get_byte(FileStream* fs);
 void file_put_char(FileStream* fs, int c);

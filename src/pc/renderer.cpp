@@ -89,6 +89,12 @@ void put_utf8(uint16_t u) {
     host_write(bytes, utf8_encode(u, bytes));
 }
 
+// A character 128-255 of the teletype text, passed on as UTF-8.
+void put_text_char(int c) {
+    char bytes[UTF8_MAX_BYTES];
+    host_write(bytes, utf8_of_pc_code(c, bytes));
+}
+
 void move_to(int row, int column) {
     if (row == at_row && column == at_column) return;
     char text[32];
@@ -349,7 +355,10 @@ void renderer_finish() {
 
 void renderer_console_char(int c) {
     if (!active) {
-        host_put(static_cast<char>(c));
+        if (c < 0x80 || !host_output_is_utf8())
+            host_put(static_cast<char>(c));
+        else
+            put_text_char(c);
         if (host_shown) renderer_tick();
         return;
     }

@@ -17,6 +17,7 @@
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
+#include "host/charset.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
@@ -36,8 +37,8 @@ static bool command_line_load_failed;
 static const char BANNER[] = "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux";
 
 static const char USAGE[] =
-    "usage: %s [-tFILE] [-v] [--help] [--version] [FILE...]\n"
-    "       %s --script FILE [ARGUMENT...]\n"
+    "usage: %s [-tFILE] [-v] [--utf8] [--help] [--version] [FILE...]\n"
+    "       %s [--utf8] --script FILE [ARGUMENT...]\n"
     "  -tFILE  keep a transcript of the session in FILE\n"
     "  -v      echo the value of every expression loaded from the FILEs\n"
     "  FILE    source files loaded after init.lsp (\".lsp\" is added to a\n"
@@ -45,6 +46,8 @@ static const char USAGE[] =
     "  --script FILE  run FILE as a program: no banner, prompts or echo, errors\n"
     "          on standard error and exit status 1; the ARGUMENTs are the\n"
     "          strings in *ARGV*\n"
+    "  --utf8  files, and standard input and output that are no terminal, hold\n"
+    "          UTF-8 text, read into and written from the PC's character set\n"
     "%s";
 
 // Start-up frame marker: any non-NIL value, since T does not exist yet.
@@ -79,6 +82,10 @@ static CommandLine scan_options(int argc, char** argv) {
             if (std::strcmp(arg, "--version") == 0) {
                 std::printf("%s\n", BANNER);
                 std::exit(EXIT_NORMAL);
+            }
+            if (std::strcmp(arg, "--utf8") == 0) {
+                utf8_text = true;
+                continue;
             }
             device->option(arg);
             continue;

@@ -88,6 +88,20 @@ NIL
 --- expect-file report.txt escaped
 Report on sample.txt\r\n\r\nlines           13\r\nwords           106\r\ndifferent words 50\r\nlongest word    brightest\r\n\r\nMost frequent words:\r\n19  the\r\n8   owl\r\n7   and\r\n6   lamp\r\n3   night\r\n3   light\r\n3   was\r\n2   an\r\n2   in\r\n2   tower\r\n
 
+=== wordfreq under --utf8: a text in UTF-8, its accented words counted whole
+--- example wordfreq.lsp
+--- file sample.txt
+Café au lait, café noir.
+Le garçon préfère le thé; le garçon déteste le café.
+--- args
+--utf8 wordfreq.lsp
+--- output
+; loading "wordfreq.lsp"
+report on sample.txt written to report.txt
+> 
+--- expect-file report.txt escaped
+Report on sample.txt\r\n\r\nlines           2\r\nwords           15\r\ndifferent words 9\r\nlongest word    préfère\r\n\r\nMost frequent words:\r\n4   le\r\n3   café\r\n2   garçon\r\n1   au\r\n1   lait\r\n1   noir\r\n1   préfère\r\n1   thé\r\n1   déteste\r\n
+
 === animals: guessing, learning, asking again, and what was learnt
 --- example animals.lsp
 --- args

@@ -112,9 +112,9 @@ NIL
 --- expect-file OUT.TXT escaped
 HELLO\r\na b\r\n
 
-=== A file read drops CR and NUL, keeps 7 bits and ends at Ctrl-Z; a symbol name matches any case
+=== A file read drops CR and NUL, keeps bytes 128-255 and ends at Ctrl-Z only; a symbol name matches any case
 --- file raw.txt escaped
-A\r\nB\x00C\xc1\n\x1aD\n
+A\r\nB\x00C\xc1\n\x9aE\n\x1aD\n
 --- input
 (TYPE-OF (SETQ F (OPENI (QUOTE RAW.TXT))))
 (LIST (READ-LINE F) (READ-LINE F) (READ-LINE F) (READ-CHAR F) (PEEK-CHAR NIL F))
@@ -122,7 +122,7 @@ A\r\nB\x00C\xc1\n\x1aD\n
 > (TYPE-OF (SETQ F (OPENI (QUOTE RAW.TXT))))
 :FILE
 > (LIST (READ-LINE F) (READ-LINE F) (READ-LINE F) (READ-CHAR F) (PEEK-CHAR NIL F))
-("A" "BCA" NIL NIL NIL)
+("A" "BC\301" "\232E" NIL NIL)
 > 
 
 === OPENI and OPENO: files that cannot be opened, names that are not names

@@ -28,7 +28,7 @@ after the run), `expect-png NAME` (the SHA-256 of the pixels of the PNG
 image NAME, decoded to rows of RGB bytes), `web-only` and `native-only`
 (empty: the case runs only with, or only without, --web). A section
 header may end in `escaped`: its text then has backslash escapes and no
-final newline. `output` and `input` may be left out (empty input; output not
+final newline. Every section is bytes as the case file holds them. `output` and `input` may be left out (empty input; output not
 checked). Blank lines at the end of a case are dropped (they separate
 cases); an output that ends in a blank line is written escaped. Each case
 runs in a fresh temporary folder.
@@ -91,7 +91,9 @@ def parse_cases(path):
 def section_bytes(section):
     if section["escaped"]:
         text = "\n".join(section["lines"])
-        return codecs.decode(text, "unicode_escape").encode("latin-1")
+        # Bytes, so that only the escapes change: other bytes (the UTF-8 of
+        # a case written in it) stay as they are.
+        return codecs.decode(text.encode("latin-1"), "unicode_escape").encode("latin-1")
     return "".join(l + "\n" for l in section["lines"]).encode("latin-1")
 
 
