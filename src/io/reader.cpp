@@ -384,7 +384,7 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     Ref file, expr;
     PROTECT2(file, expr);
     file = make_stream(nullptr);
-    if (verbose) {
+    if (verbose && !running_script()) {  // a script's output is only what it writes
         char line[LOAD_NAME_LIMIT + 32];
         std::snprintf(line, sizeof line, "; loading \"%s\"\n", path);
         put_text(line);
@@ -414,5 +414,8 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     load_place = outer;
     close_file_node(file);
     evstack_restore(saved);
+    // In a script the error, reported above with its place, goes on to the
+    // next outer error frame: the script's end, unless an ERRSET catches it.
+    if (outcome == LOAD_ENDED_BY_ERROR && running_script()) signal_error(nullptr, NIL);
     return outcome;
 }

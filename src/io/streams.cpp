@@ -200,7 +200,7 @@ FileStream* open_descriptor_stream(int fd, bool writing) {
     fs->fd = fd;
     fs->console_input = fs->console_output = fs->at_end = false;
     fs->writing = writing;
-    fs->plain_bytes = false;
+    fs->standard_error = false;
     fs->error = 0;
     fs->line = 1;
     fs->length = fs->position = 0;
@@ -259,7 +259,10 @@ int flush_open_files() {
 }
 
 int close_file_stream(FileStream* fs) {
-    if (fs->console_input || fs->console_output) return 0;  // the console stays
+    // The console stays, and so does standard error: closing descriptor 2
+    // would hand it to the next file opened, which would then take what
+    // goes to standard error.
+    if (fs->console_input || fs->console_output || fs->standard_error) return 0;
     flush_file_stream(fs);
     for (FileStream** link = &open_files; *link; link = &(*link)->next_open)
         if (*link == fs) {
@@ -327,8 +330,16 @@ void skip_interpreter_line(FileStream* fs) {
 
 void file_put_char(FileStream* fs, int c) {
     if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
+    if (fs->standard_error) {
+        // Out at once, after what the console holds, so that standard
+        // output and standard error interleave as they were written.
+        console_flush();
+        fs->buffer[fs->length++] = static_cast<unsigned char>(c);
+        flush_file_stream(fs);
+        return;
+    }
     if (fs->length + 2 > FILE_BUFFER_SIZE) flush_file_stream(fs);
-    if (c == '\n' && !fs->plain_bytes) fs->buffer[fs->length++] = CARRIAGE_RETURN;
+    if (c == '\n') fs->buffer[fs->length++] = CARRIAGE_RETURN;
     fs->buffer[fs->length++] = static_cast<unsigned char>(c);
 }
 

@@ -25,7 +25,7 @@ struct FileStream {
     bool console_output;    // the standard output handle
     bool at_end;            // a Ctrl-Z or the end of the file has been read
     bool writing;           // opened for writing: the buffer holds output
-    bool plain_bytes;       // writing: a newline stays one byte (standard error)
+    bool standard_error;    // writing: each byte at once, a newline as one byte
     int error;              // errno of the first failed write or read; 0 while none
     int32_t line;           // reading: the line of the next byte, from 1
     size_t length;          // bytes in the buffer

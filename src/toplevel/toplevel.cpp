@@ -25,8 +25,8 @@
 
 FileStream* transcript_file;
 // A script's error reports go here: a FILE node on standard error, NIL
-// outside script mode. Kept alive by run_script, which protects it on the
-// EvalStack for the whole run.
+// outside script mode; also the first value of *ERROR-OUTPUT*. Kept alive
+// by run_script, which protects it on the EvalStack for the whole run.
 Ref script_report_stream;
 // A file named on the command line could not be loaded: the run's exit
 // status says so, however it ends.
@@ -141,16 +141,18 @@ static void enter_script_arguments(int argc, char** argv, int script) {
     evstack_restore(saved);
 }
 
-// Runs a script: the file loaded with nothing echoed, the console input
-// left to the program. An error the script does not catch has been
-// reported on standard error by the load; it, a file that cannot be
-// opened, and anything else that abandons the script end the run with
-// status EXIT_FAILED.
+// Runs a script: the file loaded with nothing announced or echoed, the
+// console input left to the program, standard error its *ERROR-OUTPUT*
+// and where errors are reported. An error the script does not catch has
+// been reported on standard error by the load; it (in whichever file it
+// ended a load), a file that cannot be opened, and anything else that
+// abandons the script end the run with status EXIT_FAILED.
 [[noreturn]] static void run_script(int argc, char** argv, int script) {
     FileStream* report = open_descriptor_stream(STDERR_FILENO, true);
-    if (report) report->plain_bytes = true;
+    if (report) report->standard_error = true;
     script_report_stream = make_stream(report);
     PROTECT_KEEP(script_report_stream);
+    enter_system_variable("*ERROR-OUTPUT*", script_report_stream);
     enter_script_arguments(argc, argv, script);
     Context top;
     push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);

@@ -12,6 +12,7 @@ extern FileStream* transcript_file;
 // Standard error as a FILE node while a script runs (quirn --script), where
 // error reports go; NIL otherwise.
 extern Ref script_report_stream;
+inline bool running_script() { return script_report_stream != NIL; }
 // Closes the transcript if one is open. Answers 0, or the errno of a write
 // to it that failed.
 int close_transcript();

@@ -173,6 +173,14 @@ error: with nil - NIL
 error: with list - (1 "s")
 > 
 
+=== *ERROR-OUTPUT* exists only in script mode
+--- input
+*error-output*
+--- output
+> *error-output*
+error: unbound variable - *ERROR-OUTPUT*
+> 
+
 === init.lsp is loaded silently, then the command-line files
 --- file init.lsp
 (setq from-init 1)
@@ -220,19 +228,22 @@ error: bad argument type - OOPS
 (1 1)
 > 
 
-=== a missing command-line file stops the remaining ones
+=== a missing command-line file stops the remaining ones and makes EXIT's status 1
 --- file second.lsp
 (setq second t)
 --- args
 missing second
 --- input
 second
+(exit)
 --- output
 ; loading "missing.lsp"
 error: can't load file
 > second
 error: unbound variable - SECOND
-> 
+> (exit)
+--- status
+1
 
 === the transcript holds the dialogue but not the banner
 --- args
