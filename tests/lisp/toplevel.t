@@ -198,7 +198,7 @@ INIT-DONE
 2
 > 
 
-=== -v echoes every value loaded; options take either case; others are ignored
+=== -v echoes every value loaded; options take either case; others are ignored (with a warning)
 --- file a.lsp
 (+ 1 2)
 'b
@@ -259,6 +259,18 @@ error: unbound variable - SECOND
 > 
 --- expect-file log.txt escaped
 > (+ 1 2)\r\n3\r\n> "done"\r\n"done"\r\n> \r\n
+
+=== -t FILE with a space names the transcript; -T is the same; the last -t wins
+--- args
+-t first.txt -Tlast.txt
+--- input
+(openi "first.txt")
+--- output
+> (openi "first.txt")
+NIL
+> 
+--- expect-file last.txt escaped
+> (openi "first.txt")\r\nNIL\r\n> \r\n
 
 === a transcript file that cannot be opened is reported
 --- args

@@ -3,8 +3,9 @@ echo or init.lsp; its arguments in *ARGV*, standard error in
 *ERROR-OUTPUT*; standard input read byte for byte; a "#!" first line
 skipped; an uncaught error, in the script or in a file it loads, on
 standard error with the file and the line where the failing expression
-began, and exit status 1; (EXIT n) with status n. Also the exit status of
-an ordinary run whose screen image could not be written."""
+began, and exit status 1; (EXIT n) with status n. Also the command line:
+warnings for unknown options, --help, and the exit status of an ordinary
+run whose screen image could not be written."""
 import os
 import stat
 import subprocess
@@ -148,6 +149,35 @@ def test_script_at_a_terminal(opts, folder):
     check(session.exitstatus == 0, "exit status %r" % session.exitstatus)
 
 
+# Options no build knows are ignored as they always were, with a warning;
+# quirnpc's own are not warned there.
+UNKNOWN_OPTIONS = [
+    ("quirn", ["--scrpt", "x.lsp"], ["--scrpt"]),
+    ("quirn", ["--bogus", "-x", "--screen-png=s.png"], ["--bogus", "-x", "--screen-png=s.png"]),
+    ("quirnpc", ["-x", "--screen-png=s.png"], ["-x"]),
+]
+
+
+def test_unknown_options(opts, folder):
+    write_file(folder, "x.lsp", b"(setq x 5)\n")
+    for name, args, unknown in UNKNOWN_OPTIONS:
+        program = getattr(opts, name)
+        out, errors, status = run(opts, folder, args, b"(+ 1 2)\n", program=program)
+        warnings = b"".join(b"%s: unknown option %s (ignored)\n" % (name.encode(), a.encode())
+                            for a in unknown)
+        check((errors, status) == (warnings, 0) and out.endswith(b"> (+ 1 2)\n3\n> \n"),
+              "%s %r: output %r, errors %r, status %d" % (name, args, out, errors, status))
+
+
+def test_help(opts, folder):
+    for program, options in ((opts.quirn, [b"-tFILE", b"-v", b"--script", b"--help", b"--version"]),
+                             (opts.quirnpc, [b"--screen-png=FILE"])):
+        out, errors, status = run(opts, folder, ["--help"], program=program)
+        missing = [o for o in options if b"\n  " + o not in out]
+        check(not missing and errors == b"" and status == 0,
+              "%s --help: missing %r, output %r, status %d" % (program, missing, out, status))
+
+
 def test_screen_image_not_written(opts, folder):
     out, errors, status = run(opts, folder, ["--screen-png=no/such/folder/x.png"], b"(+ 1 2)\n",
                               program=opts.quirnpc)
@@ -166,5 +196,7 @@ if __name__ == "__main__":
         test_error_output,
         test_missing_script,
         test_script_at_a_terminal,
+        test_unknown_options,
+        test_help,
         test_screen_image_not_written,
     ]))
