@@ -22,6 +22,7 @@
 #include "core/store.h"
 #include "core/system_symbols.h"
 #include "host/charset.h"
+#include "host/host_terminal.h"
 
 FileStream console_in{-1, true, false, false, false, false, 0, 0, 0, 0, nullptr, {}};
 FileStream console_out{-1, false, true, false, false, false, 0, 0, 0, 0, nullptr, {}};
@@ -189,7 +190,7 @@ FileStream* open_descriptor_stream(int fd, bool writing) {
     fs->fd = fd;
     fs->console_input = fs->console_output = fs->at_end = false;
     fs->writing = writing;
-    fs->plain_bytes = false;
+    fs->standard_error = false;
     fs->error = 0;
     fs->line = 1;
     fs->length = fs->position = 0;
@@ -248,7 +249,10 @@ int flush_open_files() {
 }
 
 int close_file_stream(FileStream* fs) {
-    if (fs->console_input || fs->console_output) return 0;  // the console stays
+    // The console stays, and so does standard error: closing descriptor 2
+    // would hand it to the next file opened, which would then take what
+    // goes to standard error.
+    if (fs->console_input || fs->console_output || fs->standard_error) return 0;
     flush_file_stream(fs);
     for (FileStream** link = &open_files; *link; link = &(*link)->next_open)
         if (*link == fs) {
@@ -351,14 +355,19 @@ void skip_interpreter_line(FileStream* fs) {
 void file_put_char(FileStream* fs, int c) {
     if (fs->fd < 0 || !fs->writing) return;  // the console, or a file being read
     if (fs->length + UTF8_MAX_BYTES > FILE_BUFFER_SIZE) flush_file_stream(fs);
-    if (c == '\n' && !fs->plain_bytes) fs->buffer[fs->length++] = CARRIAGE_RETURN;
+    if (c == '\n' && !fs->standard_error) fs->buffer[fs->length++] = CARRIAGE_RETURN;
     int code = c & 0xFF;
-    if (code < FIRST_PC_CHARACTER || !utf8_text) {
+    if (code < FIRST_PC_CHARACTER || !utf8_text)
         fs->buffer[fs->length++] = static_cast<unsigned char>(code);
-        return;
+    else
+        fs->length +=
+            static_cast<size_t>(utf8_of_pc_code(code, reinterpret_cast<char*>(fs->buffer + fs->length)));
+    if (fs->standard_error) {
+        // Out at once, after what the console holds, so that standard
+        // output and standard error interleave as they were written.
+        host_flush();
+        flush_file_stream(fs);
     }
-    fs->length +=
-        static_cast<size_t>(utf8_of_pc_code(code, reinterpret_cast<char*>(fs->buffer + fs->length)));
 }
 
 // ---- Gathering long texts -------------------------------------------------

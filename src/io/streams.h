@@ -25,7 +25,7 @@ struct FileStream {
     bool console_output;    // the standard output handle
     bool at_end;            // a Ctrl-Z or the end of the file has been read
     bool writing;           // opened for writing: the buffer holds output
-    bool plain_bytes;       // writing: a newline stays one byte (standard error)
+    bool standard_error;    // writing: each byte at once, a newline as one byte
     int error;              // errno of the first failed write or read; 0 while none
     int32_t line;           // reading: the line of the next byte, from 1
     size_t length;          // bytes in the buffer
@@ -109,7 +109,7 @@ void report_lost_output(const char* what, int error);
 extern bool output_was_lost;
 // Character access to files with the text-mode rules: reading skips NUL and
 // carriage return and ends at a Ctrl-Z (26); writing makes a newline CR LF
-// (but for plain_bytes). Every other byte is a character code itself, or,
+// (but for standard_error). Every other byte is a character code itself, or,
 // with --utf8 (utf8_text), files are UTF-8 text read into and written from
 // the PC's codes 128-255 (host/charset.h). A write or read that fails is
 // kept in fs->error: from then on the file reads as ended and drops what is

@@ -83,9 +83,17 @@ Ref bi_baktrace(Ref args) {
     return NIL;
 }
 
+// The highest exit status a process can report.
+constexpr int32_t LAST_EXIT_STATUS = 255;
+
+// (EXIT) ends the run as the end of input does; (EXIT n) with status n.
 Ref bi_exit(Ref args) {
+    Ref status = more_args(args) ? next_arg_of_type(FIXNUM, &args) : NIL;
     check_no_more_args(args);
-    wrap_up();
+    if (status == NIL) wrap_up();
+    int32_t n = fixnum_value(status);
+    if (n < 0 || n > LAST_EXIT_STATUS) fail_with("bad argument type", status);
+    wrap_up_with(n);
 }
 
 // ---- Machine memory ---------------------------------------------------------

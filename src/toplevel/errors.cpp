@@ -39,19 +39,18 @@ static void put_report_place(Ref out) {
 }
 
 // The report goes to the value of *STANDARD-OUTPUT*, or for a script to
-// standard error, at once.
+// The report goes to the value of *STANDARD-OUTPUT*, or for a script to
+// standard error, which takes each byte at once after what the script
+// wrote before.
 void write_error_report(const char* kind, const char* cont_message, const char* message, Ref arg) {
     bool is_error = std::strcmp(kind, "error") == 0;
     if (is_error && reporting_error) return;
     reporting_error = is_error;
     Ref** saved = evstack_save();
     PROTECT_KEEP(arg);
-    Ref out = script_report_stream != NIL ? script_report_stream : symbol_value(s_standard_output);
+    Ref out = running_script() ? script_report_stream : symbol_value(s_standard_output);
     PROTECT_KEEP(out);
-    if (script_report_stream != NIL) {
-        console_flush();  // what the script wrote before comes first
-        put_report_place(out);
-    }
+    if (running_script()) put_report_place(out);
     put_chars(out, kind);
     put_chars(out, ": ");
     put_chars(out, message);
@@ -67,7 +66,6 @@ void write_error_report(const char* kind, const char* cont_message, const char* 
         put_chars(out, cont_message);
         put_chars(out, "\n");
     }
-    if (script_report_stream != NIL) flush_file_stream(file_stream(script_report_stream));
     reporting_error = false;
     evstack_restore(saved);
 }

@@ -16,6 +16,7 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
+#include "toplevel/toplevel.h"
 
 // Longest file name the loader takes, ".lsp" included.
 constexpr size_t LOAD_NAME_LIMIT = 4096;
@@ -30,7 +31,7 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     Ref file, expr;
     PROTECT2(file, expr);
     file = make_stream(nullptr);
-    if (verbose) {
+    if (verbose && !running_script()) {  // a script's output is only what it writes
         char line[LOAD_NAME_LIMIT + 32];
         std::snprintf(line, sizeof line, "; loading \"%s\"\n", path);
         put_text(line);
@@ -60,6 +61,9 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     load_place = outer;
     close_file_node(file);
     evstack_restore(saved);
+    // In a script the error, reported above with its place, goes on to the
+    // next outer error frame: the script's end, unless an ERRSET catches it.
+    if (outcome == LOAD_ENDED_BY_ERROR && running_script()) signal_error(nullptr, NIL);
     return outcome;
 }
 

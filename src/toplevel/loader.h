@@ -5,7 +5,9 @@
 #include "core/node.h"
 
 // Loads a source file (".lsp" added to a name without a point, unless
-// as_named); a first line starting with "#!" is skipped.
+// as_named); a first line starting with "#!" is skipped. An error that
+// ends the load is reported; while a script runs, it then unwinds on
+// past the load, silently, and nothing is announced.
 enum LoadOutcome { LOAD_DONE, LOAD_NOT_OPENED, LOAD_ENDED_BY_ERROR };
 LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named = false);
 inline bool load_file(const char* name, bool verbose, bool print) {

@@ -27,8 +27,8 @@
 #include "toplevel/loader.h"
 
 // A script's error reports go here: a FILE node on standard error, NIL
-// outside script mode. Kept alive by run_script, which protects it on the
-// EvalStack for the whole run.
+// outside script mode; also the first value of *ERROR-OUTPUT*. Kept alive
+// by run_script, which protects it on the EvalStack for the whole run.
 Ref script_report_stream;
 // A file named on the command line could not be loaded: the run's exit
 // status says so, however it ends.
@@ -37,18 +37,22 @@ static bool command_line_load_failed;
 static const char BANNER[] = "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux";
 
 static const char USAGE[] =
-    "usage: %s [-tFILE] [-v] [--utf8] [--help] [--version] [FILE...]\n"
+    "usage: %s [-t FILE] [-v] [--utf8] [--help] [--version] [FILE...]\n"
     "       %s [--utf8] --script FILE [ARGUMENT...]\n"
-    "  -tFILE  keep a transcript of the session in FILE\n"
-    "  -v      echo the value of every expression loaded from the FILEs\n"
-    "  FILE    source files loaded after init.lsp (\".lsp\" is added to a\n"
-    "          name without a point)\n"
-    "  --script FILE  run FILE as a program: no banner, prompts or echo, errors\n"
-    "          on standard error and exit status 1; the ARGUMENTs are the\n"
-    "          strings in *ARGV*\n"
-    "  --utf8  files, and standard input and output that are no terminal, hold\n"
-    "          UTF-8 text, read into and written from the PC's character set\n"
-    "%s";
+    "  -tFILE, -t FILE  keep a transcript of the session in FILE\n"
+    "  -v               echo the value of every expression loaded from the FILEs\n"
+    "  FILE             source files loaded after init.lsp (\".lsp\" is added to\n"
+    "                   a name without a point)\n"
+    "  --script FILE    run FILE as a program: no banner, prompts or echo; errors\n"
+    "                   on standard error and exit status 1; the ARGUMENTs are\n"
+    "                   the strings in *ARGV*, standard error is *ERROR-OUTPUT*\n"
+    "  --utf8           files, and standard input and output that are no\n"
+    "                   terminal, hold UTF-8 text, read into and written from the\n"
+    "                   PC's character set\n"
+    "  --help           print this summary\n"
+    "  --version        print the version line\n"
+    "%s"
+    "Options take either case (-T, -V); unknown ones are ignored with a warning.\n";
 
 // Start-up frame marker: any non-NIL value, since T does not exist yet.
 constexpr Ref STARTUP_MARKER = 1;
@@ -56,46 +60,76 @@ constexpr Ref STARTUP_MARKER = 1;
 struct CommandLine {
     const char* transcript_name;  // null when no -t option was given
     bool verbose;
-    int script;  // argv index of the --script FILE; 0 when there is none
+    int script;      // argv index of the --script FILE; 0 when there is none
+    int file_count;  // the FILE arguments, gathered in order at argv[1] on
 };
 
-// Reads the options; file names stay in argv and are told apart later by
-// their first character. Everything after --script FILE is the script's.
+// The program's name in its messages: the last part of argv[0], so that a
+// message reads the same however the program was started.
+static const char* program_name(const char* argv0) {
+    const char* slash = std::strrchr(argv0, '/');
+    return slash ? slash + 1 : argv0;
+}
+
+// Options were always ignored when not understood; the warning tells a
+// mistyped one from one that works.
+static void warn_unknown_option(const char* program, const char* arg) {
+    std::fprintf(stderr, "%s: unknown option %s (ignored)\n", program, arg);
+}
+
+// A long option ("--..."): --help and --version end the run here; the
+// others are the build's own.
+static void take_long_option(const char* program, const char* arg) {
+    if (std::strcmp(arg, "--help") == 0) {
+        std::printf(USAGE, program, program, device->usage);
+        std::exit(EXIT_NORMAL);
+    }
+    if (std::strcmp(arg, "--version") == 0) {
+        std::printf("%s\n", BANNER);
+        std::exit(EXIT_NORMAL);
+    }
+    if (std::strcmp(arg, "--utf8") == 0) {
+        utf8_text = true;
+        return;
+    }
+    if (!device->option(arg)) warn_unknown_option(program, arg);
+}
+
+// Reads the options and gathers the FILE arguments at the front of argv.
+// "-t" alone takes the next argument as its FILE unless that is an option
+// too. Everything after --script FILE is the script's.
 static CommandLine scan_options(int argc, char** argv) {
-    CommandLine cl{nullptr, false, 0};
+    CommandLine cl{nullptr, false, 0, 0};
+    const char* program = program_name(argv[0]);
     for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (arg[0] != '-') continue;
+        char* arg = argv[i];
+        if (arg[0] != '-') {
+            argv[++cl.file_count] = arg;
+            continue;
+        }
         if (std::strcmp(arg, "--script") == 0) {
             if (i + 1 == argc) {
-                std::fprintf(stderr, "%s: --script needs a FILE\n", argv[0]);
+                std::fprintf(stderr, "%s: --script needs a FILE\n", program);
                 std::exit(EXIT_FAILED);
             }
             cl.script = i + 1;
             break;
         }
         if (arg[1] == '-') {
-            if (std::strcmp(arg, "--help") == 0) {
-                std::printf(USAGE, argv[0], argv[0], device->usage);
-                std::exit(EXIT_NORMAL);
-            }
-            if (std::strcmp(arg, "--version") == 0) {
-                std::printf("%s\n", BANNER);
-                std::exit(EXIT_NORMAL);
-            }
-            if (std::strcmp(arg, "--utf8") == 0) {
-                utf8_text = true;
-                continue;
-            }
-            device->option(arg);
+            take_long_option(program, arg);
             continue;
         }
         switch (arg[1]) {
             case 't':
-            case 'T': cl.transcript_name = arg + 2; break;
+            case 'T':
+                if (arg[2] == '\0' && i + 1 < argc && argv[i + 1][0] != '-')
+                    cl.transcript_name = argv[++i];
+                else
+                    cl.transcript_name = arg + 2;
+                break;
             case 'v':
             case 'V': cl.verbose = true; break;
-            default: break;  // other options are ignored
+            default: warn_unknown_option(program, arg); break;
         }
     }
     return cl;
@@ -117,10 +151,9 @@ void toplevel_reset_after_unwinding() {
     discard_input_line();
 }
 
-static void load_command_line_files(int argc, char** argv, bool verbose) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-') continue;
-        if (!load_file(argv[i], true, verbose)) {
+static void load_command_line_files(char** files, int count, bool verbose) {
+    for (int i = 0; i < count; ++i) {
+        if (!load_file(files[i], true, verbose)) {
             command_line_load_failed = true;
             fail_at_form("can't load file");
         }
@@ -140,16 +173,18 @@ static void enter_script_arguments(int argc, char** argv, int script) {
     evstack_restore(saved);
 }
 
-// Runs a script: the file loaded with nothing echoed, the console input
-// left to the program. An error the script does not catch has been
-// reported on standard error by the load; it, a file that cannot be
-// opened, and anything else that abandons the script end the run with
-// status EXIT_FAILED.
+// Runs a script: the file loaded with nothing announced or echoed, the
+// console input left to the program, standard error its *ERROR-OUTPUT*
+// and where errors are reported. An error the script does not catch has
+// been reported on standard error by the load; it (in whichever file it
+// ended a load), a file that cannot be opened, and anything else that
+// abandons the script end the run with status EXIT_FAILED.
 [[noreturn]] static void run_script(int argc, char** argv, int script) {
     FileStream* report = open_descriptor_stream(STDERR_FILENO, true);
-    if (report) report->plain_bytes = true;
+    if (report) report->standard_error = true;
     script_report_stream = make_stream(report);
     PROTECT_KEEP(script_report_stream);
+    enter_system_variable("*ERROR-OUTPUT*", script_report_stream);
     enter_script_arguments(argc, argv, script);
     Context top;
     push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
@@ -190,7 +225,7 @@ static int run_top_level(int argc, char** argv) {
     else
         toplevel_reset_after_unwinding();
     if (ARM_CONTEXT(top) == 0)
-        load_command_line_files(argc, argv, cl.verbose);
+        load_command_line_files(argv + 1, cl.file_count, cl.verbose);
     else
         toplevel_reset_after_unwinding();
     for (;;) {

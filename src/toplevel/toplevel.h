@@ -10,6 +10,7 @@ struct FileStream;
 // Standard error as a FILE node while a script runs (quirn --script), where
 // error reports go; NIL otherwise.
 extern Ref script_report_stream;
+inline bool running_script() { return script_report_stream != NIL; }
 
 struct Device;
 

@@ -77,20 +77,45 @@ T\r\n> (+ 1 2)\r\n3\r\n> (TRANSCRIPT "b.txt")\r\n
 --- expect-file b.txt escaped
 T\r\n> (PRINC "x")\r\nx"x"\r\n> (TRANSCRIPT "nodir/c.txt")\r\n
 
-=== EXIT ends the run at once and closes the transcript
+=== EXIT ends the run at once with status 0 and closes the transcript
 --- input
-(EXIT 1)
 (TRANSCRIPT "t.txt")
 (EXIT)
 (PRINT 1)
 --- output
-> (EXIT 1)
-error: too many arguments - (1)
 > (TRANSCRIPT "t.txt")
 T
 > (EXIT)
+--- status
+0
 --- expect-file t.txt escaped
 T\r\n> (EXIT)\r\n
+
+=== EXIT with a status from 0 to 255 ends the run with it, as EXIT does
+--- input
+(EXIT 256)
+(EXIT -1)
+(EXIT "3")
+(EXIT 3 4)
+(TRANSCRIPT "t.txt")
+(EXIT 3)
+(PRINT 1)
+--- output
+> (EXIT 256)
+error: bad argument type - 256
+> (EXIT -1)
+error: bad argument type - -1
+> (EXIT "3")
+error: bad argument type - "3"
+> (EXIT 3 4)
+error: too many arguments - (4)
+> (TRANSCRIPT "t.txt")
+T
+> (EXIT 3)
+--- status
+3
+--- expect-file t.txt escaped
+T\r\n> (EXIT 3)\r\n
 
 === ALLOC and EXPAND: segment sizes, counts, and what MEM reports for them
 --- input

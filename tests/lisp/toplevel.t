@@ -173,6 +173,14 @@ error: with nil - NIL
 error: with list - (1 "s")
 > 
 
+=== *ERROR-OUTPUT* exists only in script mode
+--- input
+*error-output*
+--- output
+> *error-output*
+error: unbound variable - *ERROR-OUTPUT*
+> 
+
 === init.lsp is loaded silently, then the command-line files
 --- file init.lsp
 (setq from-init 1)
@@ -190,7 +198,7 @@ INIT-DONE
 2
 > 
 
-=== -v echoes every value loaded; options take either case; others are ignored
+=== -v echoes every value loaded; options take either case; others are ignored (with a warning)
 --- file a.lsp
 (+ 1 2)
 'b
@@ -220,19 +228,22 @@ error: bad argument type - OOPS
 (1 1)
 > 
 
-=== a missing command-line file stops the remaining ones
+=== a missing command-line file stops the remaining ones and makes EXIT's status 1
 --- file second.lsp
 (setq second t)
 --- args
 missing second
 --- input
 second
+(exit)
 --- output
 ; loading "missing.lsp"
 error: can't load file
 > second
 error: unbound variable - SECOND
-> 
+> (exit)
+--- status
+1
 
 === the transcript holds the dialogue but not the banner
 --- args
@@ -248,6 +259,18 @@ error: unbound variable - SECOND
 > 
 --- expect-file log.txt escaped
 > (+ 1 2)\r\n3\r\n> "done"\r\n"done"\r\n> \r\n
+
+=== -t FILE with a space names the transcript; -T is the same; the last -t wins
+--- args
+-t first.txt -Tlast.txt
+--- input
+(openi "first.txt")
+--- output
+> (openi "first.txt")
+NIL
+> 
+--- expect-file last.txt escaped
+> (openi "first.txt")\r\nNIL\r\n> \r\n
 
 === a transcript file that cannot be opened is reported
 --- args

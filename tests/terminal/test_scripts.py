@@ -1,8 +1,11 @@
-"""quirn --script FILE ARGS...: a program run without banner, prompts or
-echo; its arguments in *ARGV*; standard input read byte for byte; a "#!"
-first line skipped; an uncaught error on standard error with the file and
-the line where the failing expression began, and exit status 1. Also the
-exit status of an ordinary run whose screen image could not be written."""
+"""quirn --script FILE ARGS...: a program run without banner, prompts,
+echo or init.lsp; its arguments in *ARGV*, standard error in
+*ERROR-OUTPUT*; standard input read byte for byte; a "#!" first line
+skipped; an uncaught error, in the script or in a file it loads, on
+standard error with the file and the line where the failing expression
+began, and exit status 1; (EXIT n) with status n. Also the command line:
+warnings for unknown options, --help, and the exit status of an ordinary
+run whose screen image could not be written."""
 import os
 import resource
 import signal
@@ -69,12 +72,63 @@ def test_uncaught_error(opts, folder):
     out, errors, status = run(opts, folder, ["--script", "failing.lsp"])
     check((out, errors, status) == (b"before\n", b"failing.lsp:4: error: bad argument type - X\n", 1),
           "output %r, errors %r, status %d" % (out, errors, status))
-    # In a file the script loads, the report names that file.
-    write_file(folder, "outer.lsp", b'(load "failing")\n(car 2)\n')
-    out, errors, status = run(opts, folder, ["--script", "outer.lsp"])
-    check(status == 1 and errors == b"failing.lsp:4: error: bad argument type - X\n"
-          b"outer.lsp:2: error: bad argument type - 2\n",
-          "errors %r, status %d" % (errors, status))
+
+
+# An error that ends a loaded file ends the script, however deep the load,
+# unless an ERRSET catches it; in a function defined in another file, the
+# report names the line of the call. LOAD announces nothing.
+LIBRARY = b'(princ "lib ")\n(defun first-of (x)\n  (car x))\n(car 7)\n(princ "never")\n'
+LOADING_SCRIPTS = [
+    (b'(load "lib")\n(princ "never")\n', b"lib ", b"lib.lsp:4: error: bad argument type - 7\n", 1),
+    (b'(load "middle")\n(princ "never")\n', b"lib ", b"lib.lsp:4: error: bad argument type - 7\n", 1),
+    (b'(print (errset (load "middle" t) nil))\n(first-of 8)\n', b"lib NIL\n",
+     b"lib.lsp:4: error: bad argument type - 7\nmain.lsp:2: error: bad argument type - 8\n", 1),
+    (b'(errset (load "lib"))\n(princ "on")\n(exit 0)\n', b"lib on",
+     b"lib.lsp:4: error: bad argument type - 7\n", 0),
+]
+
+
+def test_errors_in_loaded_files(opts, folder):
+    write_file(folder, "lib.lsp", LIBRARY)
+    write_file(folder, "middle.lsp", b'(load "lib")\n(princ "never")\n')
+    for script, expected_out, expected_errors, expected_status in LOADING_SCRIPTS:
+        write_file(folder, "main.lsp", script)
+        out, errors, status = run(opts, folder, ["--script", "main.lsp"])
+        check((out, errors, status) == (expected_out, expected_errors, expected_status),
+              "%r: output %r, errors %r, status %d" % (script, out, errors, status))
+
+
+def test_exit_status(opts, folder):
+    # What was written before EXIT arrives; init.lsp is not loaded.
+    write_file(folder, "init.lsp", b'(princ "init ran")\n')
+    for n in (0, 3, 255):
+        write_file(folder, "exit.lsp", b'(princ "out")\n(princ "err" *error-output*)\n(exit %d)\n' % n)
+        out, errors, status = run(opts, folder, ["--script", "exit.lsp"])
+        check((out, errors, status) == (b"out", b"err", n),
+              "(exit %d): output %r, errors %r, status %d" % (n, out, errors, status))
+    out, errors, status = run(opts, folder, [], b"(exit 3)\n(print 1)\n")
+    check(status == 3 and out.endswith(b"> (exit 3)\n"), "output %r, status %d" % (out, status))
+
+
+def test_error_output(opts, folder):
+    # Standard output and standard error, sent to one pipe, come out in the
+    # order they were written, the error report too; newlines are one byte.
+    write_file(folder, "both.lsp", b'(princ "1")\n(princ "2" *error-output*)\n(princ "3")\n'
+               b'(terpri *error-output*)\n(princ "4")\n(car 5)\n')
+    proc = subprocess.run([opts.quirn, "--script", "both.lsp"], cwd=folder, env=child_env(),
+                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT, timeout=WAIT_SECONDS)
+    check((proc.stdout, proc.returncode) == (b"123\n4both.lsp:6: error: bad argument type - 5\n", 1),
+          "output %r, status %d" % (proc.stdout, proc.returncode))
+    # Closing it leaves standard error open: a file opened afterwards does
+    # not get what goes there.
+    write_file(folder, "closing.lsp", b'(close *error-output*)\n(setq f (openo "out.txt"))\n'
+               b'(dos "echo kept >&2")\n(princ "x" f)\n(close f)\n')
+    out, errors, status = run(opts, folder, ["--script", "closing.lsp"])
+    with open(os.path.join(folder, "out.txt"), "rb") as f:
+        written = f.read()
+    check((out, errors, status, written) == (b"", b"kept\n", 0, b"x"),
+          "output %r, errors %r, status %d, out.txt %r" % (out, errors, status, written))
 
 
 def test_missing_script(opts, folder):
@@ -95,6 +149,35 @@ def test_script_at_a_terminal(opts, folder):
     session.expect(pexpect.EOF)
     session.close()
     check(session.exitstatus == 0, "exit status %r" % session.exitstatus)
+
+
+# Options no build knows are ignored as they always were, with a warning;
+# quirnpc's own are not warned there.
+UNKNOWN_OPTIONS = [
+    ("quirn", ["--scrpt", "x.lsp"], ["--scrpt"]),
+    ("quirn", ["--bogus", "-x", "--screen-png=s.png"], ["--bogus", "-x", "--screen-png=s.png"]),
+    ("quirnpc", ["-x", "--screen-png=s.png"], ["-x"]),
+]
+
+
+def test_unknown_options(opts, folder):
+    write_file(folder, "x.lsp", b"(setq x 5)\n")
+    for name, args, unknown in UNKNOWN_OPTIONS:
+        program = getattr(opts, name)
+        out, errors, status = run(opts, folder, args, b"(+ 1 2)\n", program=program)
+        warnings = b"".join(b"%s: unknown option %s (ignored)\n" % (name.encode(), a.encode())
+                            for a in unknown)
+        check((errors, status) == (warnings, 0) and out.endswith(b"> (+ 1 2)\n3\n> \n"),
+              "%s %r: output %r, errors %r, status %d" % (name, args, out, errors, status))
+
+
+def test_help(opts, folder):
+    for program, options in ((opts.quirn, [b"-tFILE", b"-v", b"--script", b"--help", b"--version"]),
+                             (opts.quirnpc, [b"--screen-png=FILE"])):
+        out, errors, status = run(opts, folder, ["--help"], program=program)
+        missing = [o for o in options if b"\n  " + o not in out]
+        check(not missing and errors == b"" and status == 0,
+              "%s --help: missing %r, output %r, status %d" % (program, missing, out, status))
 
 
 # Below the size of any screen image: a write cut short, as on a full disk.
@@ -129,7 +212,12 @@ if __name__ == "__main__":
         test_filter,
         test_hash_bang_script,
         test_uncaught_error,
+        test_errors_in_loaded_files,
+        test_exit_status,
+        test_error_output,
         test_missing_script,
         test_script_at_a_terminal,
+        test_unknown_options,
+        test_help,
         test_screen_image_not_written,
     ]))
