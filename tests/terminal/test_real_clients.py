@@ -192,7 +192,7 @@ def test_emacs_inferior_lisp(opts, folder):
 # later ones arrive while the earlier ones are evaluated and answered, the
 # first of them after a computation of a few tenths of a second.
 DEFINITIONS = 50
-BUSY_START = "(defun fib (n)\n  (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))\n(fib 30)\n"
+BUSY_START = "(defun fib (n)\n  (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))\n(fib 27)\n"
 
 
 def test_emacs_sends_a_buffer_of_definitions(opts, folder):
