@@ -11,6 +11,7 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
+#include "lib/args.h"
 #include "lib/builtins.h"
 #include "machine/console.h"
 #include "objects/objects.h"
@@ -119,12 +120,37 @@ Ref evaluate(Ref form) {
 
 Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 
+// Appends a cell holding the value of form after tail, the last cell of a
+// list that the caller keeps protected, and answers the new last cell.
+static inline Ref append_value(Ref tail, Ref form) {
+    Ref cell = make_cons(evaluate_in_line(form), NIL);
+    set_cdr(tail, cell);
+    return cell;
+}
+
+// The values of the forms from the third on, after tail. Each counts
+// against a StepBound, so that a circular form ends in "circular list".
+[[gnu::noinline]] static void evaluate_later_args(Ref tail, Ref forms) {
+    StepBound bound;
+    for (; is_cons(forms); forms = cdr(forms)) {
+        bound.step();
+        tail = append_value(tail, car(forms));
+    }
+}
+
 // Makes the list of the values of forms at *head, which the caller keeps
 // protected and which starts empty. The tail is a local whose address is
-// never taken, so it stays in a register across the evaluations.
+// never taken, so it stays in a register across the evaluations. The first
+// two values, as many as most calls have, are taken in line and uncounted;
+// the rest go on in evaluate_later_args.
 static inline void evaluate_args_into(Ref* head, Ref forms) {
-    Ref tail = NIL;
-    for (; is_cons(forms); forms = cdr(forms)) tail = append_cell(head, tail, evaluate_in_line(car(forms)));
+    if (!is_cons(forms)) return;
+    Ref tail = *head = make_cons(evaluate_in_line(car(forms)), NIL);
+    forms = cdr(forms);
+    if (!is_cons(forms)) return;
+    tail = append_value(tail, car(forms));
+    forms = cdr(forms);
+    if (is_cons(forms)) evaluate_later_args(tail, forms);
 }
 
 Ref evaluate_args(Ref forms) {
