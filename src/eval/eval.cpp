@@ -272,13 +272,21 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
 void bind_formals(Ref p, Ref a, Ref env) { bind_lambda_list(p, a, env); }
 
 // What follows the required parameters; a closure whose formals and
-// arguments both ended with them does not call this.
+// arguments both ended with them does not call this. The formals are walked
+// under a CycleGuard: a lambda list made circular would otherwise bind its
+// optional or auxiliary variables for ever.
 static void bind_after_required(Ref p, Ref a, Ref env) {
+    CycleGuard guard;
     if (is_cons(p) && car(p) == s_optional) {
         p = cdr(p);
-        for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a))
+        for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a)) {
+            guard.step(p);
             bind_in_protected_frame(car(p), car(a), env);
-        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) bind_in_protected_frame(car(p), NIL, env);
+        }
+        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) {
+            guard.step(p);
+            bind_in_protected_frame(car(p), NIL, env);
+        }
     }
     if (is_cons(p) && car(p) == s_rest) {
         Ref n = cdr(p);
@@ -289,7 +297,10 @@ static void bind_after_required(Ref p, Ref a, Ref env) {
         a = NIL;
     }
     if (is_cons(p) && car(p) == s_aux) {
-        for (p = cdr(p); is_cons(p); p = cdr(p)) bind_in_protected_frame(car(p), NIL, env);
+        for (p = cdr(p); is_cons(p); p = cdr(p)) {
+            guard.step(p);
+            bind_in_protected_frame(car(p), NIL, env);
+        }
         p = NIL;
     }
     if (p == NIL && a == NIL) return;

@@ -1,6 +1,7 @@
-# Circular lists where built-ins and the evaluator walk them: argument
-# lists handed over by APPLY and the forms of calls. Every walk ends in an
-# error.
+# Circular lists where built-ins, special forms and the evaluator walk
+# them: argument lists handed over by APPLY, forms, clause, key, binding,
+# template and lambda lists. Every walk ends in an error, or goes on only
+# as a loop the program can leave.
 
 === a circular argument list through APPLY ends in the error its built-in gives, and the session goes on
 --- input
@@ -104,5 +105,80 @@ NIL
 error: circular list - ((LAMBDA (&REST R) (CAR R)) 1 ...)
 > (EVAL (LIST 'LIST 1 2 3 4))
 (1 2 3 4)
+> 
+
+
+=== special forms and lambda lists that walk a circle without evaluating end in circular list; loops over a circle still leave by RETURN and THROW
+--- input
+(SETQ K (LIST 1 2))
+(PROGN (RPLACD (CDR K) K) NIL)
+(EVAL (LIST 'CASE 3 (LIST K 'FOUND)))
+(EVAL (LIST 'CASE 2 (LIST K ''FOUND)))
+(SETQ CL (LIST '((1) ONE)))
+(PROGN (RPLACD CL CL) NIL)
+(EVAL (CONS 'CASE (CONS 3 CL)))
+(SETQ B (LIST 'X 'Y))
+(PROGN (RPLACD (CDR B) B) NIL)
+(EVAL (LIST 'LET B 1))
+(SETQ TM (LIST 'A 'B))
+(PROGN (RPLACD (CDR TM) TM) NIL)
+(EVAL (LIST 'BACKQUOTE TM))
+`(A ,@K)
+(SETQ OPT (LIST '&OPTIONAL 'X 'Y))
+(PROGN (RPLACD (CDDR OPT) (CDR OPT)) NIL)
+(FUNCALL (EVAL (LIST 'LAMBDA OPT 'X)) 5 6 7)
+(SETQ AUX (LIST '&AUX 'X))
+(PROGN (RPLACD (CDR AUX) (CDR AUX)) NIL)
+(FUNCALL (EVAL (LIST 'LAMBDA AUX 'X)))
+(DOLIST (X K) (IF (= X 2) (RETURN 'STOPPED)))
+(MAPC (LAMBDA (X) (IF (= X 2) (THROW 'OUT 'THROWN))) K)
+(CATCH 'OUT (MAPC (LAMBDA (X) (IF (= X 2) (THROW 'OUT 'THROWN))) K))
+--- output
+> (SETQ K (LIST 1 2))
+(1 2)
+> (PROGN (RPLACD (CDR K) K) NIL)
+NIL
+> (EVAL (LIST 'CASE 3 (LIST K 'FOUND)))
+error: circular list - (CASE 3 ((1 2 1 ...) FOUND))
+> (EVAL (LIST 'CASE 2 (LIST K ''FOUND)))
+FOUND
+> (SETQ CL (LIST '((1) ONE)))
+(((1) ONE))
+> (PROGN (RPLACD CL CL) NIL)
+NIL
+> (EVAL (CONS 'CASE (CONS 3 CL)))
+error: circular list - (CASE 3 ((1) ONE) ((1) ONE) ...)
+> (SETQ B (LIST 'X 'Y))
+(X Y)
+> (PROGN (RPLACD (CDR B) B) NIL)
+NIL
+> (EVAL (LIST 'LET B 1))
+error: circular list - (LET (X Y X ...) 1)
+> (SETQ TM (LIST 'A 'B))
+(A B)
+> (PROGN (RPLACD (CDR TM) TM) NIL)
+NIL
+> (EVAL (LIST 'BACKQUOTE TM))
+error: circular list - (BACKQUOTE (A B A ...))
+> `(A ,@K)
+error: circular list - (BACKQUOTE (A (COMMA-AT K)))
+> (SETQ OPT (LIST '&OPTIONAL 'X 'Y))
+(&OPTIONAL X Y)
+> (PROGN (RPLACD (CDDR OPT) (CDR OPT)) NIL)
+NIL
+> (FUNCALL (EVAL (LIST 'LAMBDA OPT 'X)) 5 6 7)
+error: circular list - (FUNCALL (EVAL (LIST (QUOTE LAMBDA) OPT (QUOTE X))) 5 6 7)
+> (SETQ AUX (LIST '&AUX 'X))
+(&AUX X)
+> (PROGN (RPLACD (CDR AUX) (CDR AUX)) NIL)
+NIL
+> (FUNCALL (EVAL (LIST 'LAMBDA AUX 'X)))
+error: circular list - (FUNCALL (EVAL (LIST (QUOTE LAMBDA) AUX (QUOTE X))))
+> (DOLIST (X K) (IF (= X 2) (RETURN 'STOPPED)))
+STOPPED
+> (MAPC (LAMBDA (X) (IF (= X 2) (THROW 'OUT 'THROWN))) K)
+error: no target for THROW - (THROW (QUOTE OUT) (QUOTE THROWN))
+> (CATCH 'OUT (MAPC (LAMBDA (X) (IF (= X 2) (THROW 'OUT 'THROWN))) K))
+THROWN
 > 
 
