@@ -396,16 +396,18 @@ Ref bi_dolist(Ref args) {
     return result;
 }
 
-// The count is the low 16 bits of the FIXNUM, as a signed number; each pass
-// assigns the variable a new FIXNUM, so a body that keeps it keeps its own.
+// The count is the whole FIXNUM, so no count wraps round to a smaller or
+// negative one; each pass assigns the variable a new FIXNUM, so a body that
+// keeps it keeps its own.
 Ref bi_dotimes(Ref args) {
     Ref head = next_arg_of_type(CONS, &args);
     Ref sym = next_arg_of_type(SYMBOL, &head);
-    int16_t count = fixnum_low16(next_evaluated_arg_of_type(FIXNUM, &head));
+    int32_t count = fixnum_value(next_evaluated_arg_of_type(FIXNUM, &head));
     Ref env = enter_loop_frame(sym);
     Ref result;
     bool returned = false;
-    for (int16_t i = 0; i < count && !returned; i++) {
+    for (int32_t i = 0; i < count && !returned; i++) {
+        poll_keyboard();  // a body of tags alone evaluates nothing
         set_value(sym, make_fixnum(i));
         returned = run_tagbody(args, &result);
     }
