@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/node.h"
+#include "core/store.h"
 
 // The failures of the fetches below, kept out of line.
 [[noreturn]] void fail_circular_list();
@@ -68,4 +69,19 @@ struct CycleGuard {
             steps = 0;
         }
     }
+};
+
+// A list that ends has at most as many CONSes as the store has nodes, each
+// cell being a different node. A walk that has no effect until it answers,
+// or one on a hot path, counts its steps against that bound instead of
+// keeping a CycleGuard: it reports a circular list later than the guard
+// would, once it has taken more steps than the store had nodes when it
+// began, but a step costs one count.
+struct StepBound {
+    int32_t left = store.total_nodes;
+
+    void step() {
+        if (--left < 0) fail_circular_list();
+    }
+    int32_t steps_taken() const { return store.total_nodes - left; }
 };

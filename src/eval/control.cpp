@@ -66,11 +66,15 @@ static Ref evaluate_ending_body(Ref body) {
 // ---- Choice -----------------------------------------------------------------
 
 // A clause that is not a CONS is skipped; a clause of a test alone yields the
-// test's value.
+// test's value. A skipped clause polls the keyboard, as an evaluated test
+// does, so that a circular list of clauses can be broken into.
 Ref bi_cond(Ref args) {
     for (; is_cons(args); args = cdr(args)) {
         Ref clause = car(args);
-        if (!is_cons(clause)) continue;
+        if (!is_cons(clause)) {
+            poll_keyboard();
+            continue;
+        }
         Ref value = evaluate(car(clause));
         if (value != NIL) return is_cons(cdr(clause)) ? evaluate_ending_body(cdr(clause)) : value;
     }
@@ -80,16 +84,22 @@ Ref bi_cond(Ref args) {
 // Keys of T match anything; a list of keys matches when one of them is EQL
 // to the key; otherwise (and when no element of a list matched) the keys
 // themselves are compared, which lets a key of NIL match the list NIL.
+// Neither walk of CASE evaluates anything, so each keeps a CycleGuard.
 static bool case_keys_match(Ref key, Ref keys) {
     if (keys == s_t) return true;
-    for (Ref k = keys; is_cons(k); k = cdr(k))
+    CycleGuard guard;
+    for (Ref k = keys; is_cons(k); k = cdr(k)) {
+        guard.step(k);
         if (is_eql(key, car(k))) return true;
+    }
     return is_eql(key, keys);
 }
 
 Ref bi_case(Ref args) {
     Ref key = next_evaluated_arg(&args);
+    CycleGuard guard;
     for (; is_cons(args); args = cdr(args)) {
+        guard.step(args);
         Ref clause = car(args);
         if (!is_cons(clause)) fail_with("bad case clause", clause);
         if (case_keys_match(key, car(clause))) return evaluate_body(cdr(clause));
@@ -148,9 +158,12 @@ Ref bi_prog2(Ref args) { return eval_prog_n(args, 2); }
 // Binds each element of a binding list into the first frame of env: a
 // symbol to NIL, a list (symbol init-form ...) to the init form's value.
 // The init forms see whatever Environment is current, which is what makes
-// the parallel and the sequential forms differ.
+// the parallel and the sequential forms differ. A binding of a symbol alone
+// evaluates nothing, so the walk keeps a CycleGuard.
 static void bind_list(Ref bindings, Ref env) {
+    CycleGuard guard;
     for (; is_cons(bindings); bindings = cdr(bindings)) {
+        guard.step(bindings);
         Ref binding = car(bindings);
         if (is_symbol(binding)) {
             bind_var(binding, NIL, env);
@@ -192,10 +205,14 @@ Ref bi_let_star(Ref args) { return eval_let(args, false); }
 
 // ---- Tag bodies and their exits ---------------------------------------------
 
-// Whether a tag body has a statement (a CONS element) to evaluate.
+// Whether a tag body has a statement (a CONS element) to evaluate. Each tag
+// passed over polls the keyboard, so that a circular body of tags alone can
+// be broken into.
 static inline bool has_statement(Ref body) {
-    for (; is_cons(body); body = cdr(body))
+    for (; is_cons(body); body = cdr(body)) {
         if (is_cons(car(body))) return true;
+        poll_keyboard();
+    }
     return false;
 }
 
@@ -216,7 +233,10 @@ static inline bool has_statement(Ref body) {
         default: cell = body; break;
     }
     for (; is_cons(cell); cell = cdr(cell)) {
-        if (!is_cons(car(cell))) continue;
+        if (!is_cons(car(cell))) {
+            poll_keyboard();  // a tag, as in has_statement
+            continue;
+        }
         arm_tail(&ctx);
         evaluate(car(cell));
         if (pending_exit == CTX_GO) {
@@ -365,6 +385,7 @@ Ref bi_dolist(Ref args) {
     Ref result;
     bool returned = false;
     for (; is_cons(cell) && !returned; cell = cdr(cell)) {
+        poll_keyboard();  // a body of tags alone evaluates nothing
         set_value(sym, car(cell));
         returned = run_tagbody(args, &result);
     }
@@ -374,16 +395,18 @@ Ref bi_dolist(Ref args) {
     return result;
 }
 
-// The count is the low 16 bits of the FIXNUM, as a signed number; each pass
-// assigns the variable a new FIXNUM, so a body that keeps it keeps its own.
+// The count is the whole FIXNUM, so no count wraps round to a smaller or
+// negative one; each pass assigns the variable a new FIXNUM, so a body that
+// keeps it keeps its own.
 Ref bi_dotimes(Ref args) {
     Ref head = next_arg_of_type(CONS, &args);
     Ref sym = next_arg_of_type(SYMBOL, &head);
-    int16_t count = fixnum_low16(next_evaluated_arg_of_type(FIXNUM, &head));
+    int32_t count = fixnum_value(next_evaluated_arg_of_type(FIXNUM, &head));
     Ref env = enter_loop_frame(sym);
     Ref result;
     bool returned = false;
-    for (int16_t i = 0; i < count && !returned; i++) {
+    for (int32_t i = 0; i < count && !returned; i++) {
+        poll_keyboard();  // a body of tags alone evaluates nothing
         set_value(sym, make_fixnum(i));
         returned = run_tagbody(args, &result);
     }

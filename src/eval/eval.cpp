@@ -117,12 +117,37 @@ Ref evaluate(Ref form) {
 
 Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 
+// Appends a cell holding the value of form after tail, the last cell of a
+// list that the caller keeps protected, and answers the new last cell.
+static inline Ref append_value(Ref tail, Ref form) {
+    Ref cell = make_cons(evaluate_in_line(form), NIL);
+    set_cdr(tail, cell);
+    return cell;
+}
+
+// The values of the forms from the third on, after tail. Each counts
+// against a StepBound, so that a circular form ends in "circular list".
+[[gnu::noinline]] static void evaluate_later_args(Ref tail, Ref forms) {
+    StepBound bound;
+    for (; is_cons(forms); forms = cdr(forms)) {
+        bound.step();
+        tail = append_value(tail, car(forms));
+    }
+}
+
 // Makes the list of the values of forms at *head, which the caller keeps
 // protected and which starts empty. The tail is a local whose address is
-// never taken, so it stays in a register across the evaluations.
+// never taken, so it stays in a register across the evaluations. The first
+// two values, as many as most calls have, are taken in line and uncounted;
+// the rest go on in evaluate_later_args.
 static inline void evaluate_args_into(Ref* head, Ref forms) {
-    Ref tail = NIL;
-    for (; is_cons(forms); forms = cdr(forms)) tail = append_cell(head, tail, evaluate_in_line(car(forms)));
+    if (!is_cons(forms)) return;
+    Ref tail = *head = make_cons(evaluate_in_line(car(forms)), NIL);
+    forms = cdr(forms);
+    if (!is_cons(forms)) return;
+    tail = append_value(tail, car(forms));
+    forms = cdr(forms);
+    if (is_cons(forms)) evaluate_later_args(tail, forms);
 }
 
 Ref evaluate_args(Ref forms) {
@@ -244,13 +269,21 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
 void bind_formals(Ref p, Ref a, Ref env) { bind_lambda_list(p, a, env); }
 
 // What follows the required parameters; a closure whose formals and
-// arguments both ended with them does not call this.
+// arguments both ended with them does not call this. The formals are walked
+// under a CycleGuard: a lambda list made circular would otherwise bind its
+// optional or auxiliary variables for ever.
 static void bind_after_required(Ref p, Ref a, Ref env) {
+    CycleGuard guard;
     if (is_cons(p) && car(p) == s_optional) {
         p = cdr(p);
-        for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a))
+        for (; is_cons(p) && is_cons(a) && !is_lambda_marker(car(p)); p = cdr(p), a = cdr(a)) {
+            guard.step(p);
             bind_in_protected_frame(car(p), car(a), env);
-        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) bind_in_protected_frame(car(p), NIL, env);
+        }
+        for (; is_cons(p) && !is_lambda_marker(car(p)); p = cdr(p)) {
+            guard.step(p);
+            bind_in_protected_frame(car(p), NIL, env);
+        }
     }
     if (is_cons(p) && car(p) == s_rest) {
         Ref n = cdr(p);
@@ -261,7 +294,10 @@ static void bind_after_required(Ref p, Ref a, Ref env) {
         a = NIL;
     }
     if (is_cons(p) && car(p) == s_aux) {
-        for (p = cdr(p); is_cons(p); p = cdr(p)) bind_in_protected_frame(car(p), NIL, env);
+        for (p = cdr(p); is_cons(p); p = cdr(p)) {
+            guard.step(p);
+            bind_in_protected_frame(car(p), NIL, env);
+        }
         p = NIL;
     }
     if (p == NIL && a == NIL) return;

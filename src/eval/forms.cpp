@@ -75,14 +75,17 @@ static Ref finish_with_tail(ListBuilder* list, Ref x) {
 // COMMA-AT element by fresh copies of the top-level cells of its value (a
 // dotted tail or a non-list value contributes nothing). The spine of the
 // template is walked in a loop, so long templates need no deep recursion;
-// only element templates nest.
+// only element templates nest. The spine and every spliced list are walked
+// under a CycleGuard, since each step makes a cell.
 static Ref expand_backquote(Ref tmpl) {
     Ref** saved = evstack_save();
     ListBuilder list;
     Ref spliced;
     PROTECT_LIST(list);
     PROTECT1(spliced);
+    CycleGuard spine;
     for (; is_cons(tmpl); tmpl = cdr(tmpl)) {
+        spine.step(tmpl);
         Ref element = car(tmpl);
         if (element == s_comma) {
             if (!is_cons(cdr(tmpl))) fail_at_form("bad comma expression");
@@ -93,7 +96,11 @@ static Ref expand_backquote(Ref tmpl) {
         if (is_cons(element) && car(element) == s_comma_at) {
             if (!is_cons(cdr(element))) fail_at_form("bad comma-at expression");
             spliced = evaluate(car(cdr(element)));
-            for (Ref cell = spliced; is_cons(cell); cell = cdr(cell)) list.add(car(cell));
+            CycleGuard guard;
+            for (Ref cell = spliced; is_cons(cell); cell = cdr(cell)) {
+                guard.step(cell);
+                list.add(car(cell));
+            }
             continue;
         }
         list.add(expand_backquote(element));

@@ -8,8 +8,9 @@
 // the circle is detected; and one print writes at most PRINT_ELEMENT_LIMIT
 // elements, then "..." and the closing parentheses (a structure that shares
 // or loops through its cars can be exponentially larger than its nodes).
-// The printer never raises an error of its own, since it also prints the
-// arguments of error messages.
+// A character queue printed into itself prints what it held when the print
+// began (QueueView). The printer never raises an error of its own, since it
+// also prints the arguments of error messages.
 #include "io/printer.h"
 
 #include <cstdio>
@@ -62,6 +63,35 @@ void put_escaped_string(Ref stream, const char* text) {
     put_char(stream, '"');
 }
 
+// A print into a character queue appends a cell per character behind the
+// queue's last cell, and the walk must not meet those cells: a queue printed
+// into itself, or into a list that holds it, would grow as fast as it is
+// printed. So while the print runs, the three fields the appending changes
+// read as they were when it began: the queue's car (set when the queue was
+// empty) and cdr, and the cdr of its last cell. The walk then prints the
+// queue as it was. The values are protected for the print: a break loop
+// entered on the way may read the queue, and the cells cut off behind a
+// last cell that does not end the list are held by nothing else.
+struct QueueView {
+    Ref queue;       // the stream when it is a queue, else NIL
+    Ref head;        // its car when the print began
+    Ref last;        // its cdr then: the last cell, or NIL
+    Ref after_last;  // that cell's cdr then (NIL in a well-formed queue)
+};
+
+static QueueView view_of(Ref stream) {
+    if (!is_cons(stream)) return QueueView{NIL, NIL, NIL, NIL};
+    Ref last = cdr(stream);
+    return QueueView{stream, car(stream), last, is_cons(last) ? cdr(last) : NIL};
+}
+
+// car and cdr of a list cell as the print sees them.
+static inline Ref printed_car(const QueueView& v, Ref cell) { return cell == v.queue ? v.head : car(cell); }
+static inline Ref printed_cdr(const QueueView& v, Ref cell) {
+    if (cell == v.queue) return v.last;
+    return cell == v.last ? v.after_last : cdr(cell);
+}
+
 // An open list or array: what is left to print of it. The innermost one
 // lives in the walk's locals, the ones around it wait on the walk stack.
 struct PrintFrame {
@@ -103,7 +133,7 @@ static void print_atom(Ref stream, Ref value, bool escape) {
 
 // The next element of an open list or array into *element, after writing
 // the separator before it; false, with its ")" written, when it is done.
-static inline bool next_element(Ref stream, PrintFrame* f, Ref* element) {
+static inline bool next_element(Ref stream, const QueueView& view, PrintFrame* f, Ref* element) {
     if (f->is_array) {
         if (f->steps < vector_size(f->container) && elements_left >= 0) {
             if (f->steps > 0) put_char(stream, ' ');
@@ -112,10 +142,10 @@ static inline bool next_element(Ref stream, PrintFrame* f, Ref* element) {
         }
     } else if (!f->car_printed) {
         f->car_printed = true;
-        *element = car(f->container);
+        *element = printed_car(view, f->container);
         return true;
     } else if (!f->tail_printed) {
-        Ref rest = cdr(f->container);
+        Ref rest = printed_cdr(view, f->container);
         if (rest != NIL && elements_left >= 0) {
             if (!is_cons(rest)) {
                 put_chars(stream, " . ");
@@ -133,7 +163,7 @@ static inline bool next_element(Ref stream, PrintFrame* f, Ref* element) {
                 }
                 put_char(stream, ' ');
                 f->container = rest;
-                *element = car(rest);
+                *element = printed_car(view, rest);
                 return true;
             }
             put_chars(stream, " ...");
@@ -155,6 +185,13 @@ static inline bool suspend(WalkFrames<PrintFrame>* waiting, PrintFrame f) {
 // Prints each element where it stands: an atom at once, a list or array by
 // opening it, whose elements then follow. `depth` counts the open ones.
 static void print_walk(Ref stream, Ref value, bool escape) {
+    Ref** saved = evstack_save();
+    QueueView view = view_of(stream);
+    if (view.queue != NIL) {
+        PROTECT_KEEP(view.head);
+        PROTECT_KEEP(view.last);
+        PROTECT_KEEP(view.after_last);
+    }
     WalkFrames<PrintFrame> waiting;
     waiting.start();
     PrintFrame open{};  // the innermost open list or array, when depth > 0
@@ -176,7 +213,7 @@ static void print_walk(Ref stream, Ref value, bool escape) {
             put_chars(stream, open.is_array ? "#(" : "(");
             ++depth;
         }
-        while (depth > 0 && !next_element(stream, &open, &element)) {
+        while (depth > 0 && !next_element(stream, view, &open, &element)) {
             if (--depth > 0) {
                 open = *waiting.top();
                 waiting.pop();
@@ -185,6 +222,7 @@ static void print_walk(Ref stream, Ref value, bool escape) {
         if (depth == 0) break;
     }
     waiting.finish();
+    evstack_restore(saved);
 }
 
 // A print started while another is in progress (a break loop opened by a

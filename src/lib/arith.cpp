@@ -87,9 +87,12 @@ static double fold_floats(FoldOp op, double acc, double x) {
 // - with a single argument negates it instead of folding.
 static bool is_negation(FoldOp op, Ref rest) { return op == FoldOp::SUBTRACT && !more_args(rest); }
 
-// The rest of a fold once it is in float mode.
+// The rest of a fold once it is in float mode. The operands count against
+// a StepBound: only APPLY can pass a circular list, which would never end.
 static Ref fold_in_float_mode(FoldOp op, double acc, Ref args) {
+    StepBound bound;
     while (more_args(args)) {
+        bound.step();
         Ref arg = next_arg(&args);
         double x;
         if (is_flonum(arg))
@@ -103,10 +106,39 @@ static Ref fold_in_float_mode(FoldOp op, double acc, Ref args) {
     return make_flonum(acc);
 }
 
+// One operand of a fold in integer mode: a FIXNUM is folded into *acc and
+// answers true; a FLONUM answers false and is left to float mode.
+static inline bool fold_integer_operand(FoldOp op, int32_t* acc, Ref arg) {
+    if (is_fixnum(arg)) {
+        *acc = fold_integers(op, *acc, fixnum_value(arg));
+        return true;
+    }
+    if (!is_flonum(arg)) fail_with(BAD_ARGUMENT_TYPE, arg);
+    return false;
+}
+
+// The fold from its first FLONUM operand, x, on.
+[[gnu::noinline]] static Ref fold_from_flonum(FoldOp op, int32_t acc, Ref x, Ref rest) {
+    return fold_in_float_mode(op, fold_floats(op, acc, flonum_value(x)), rest);
+}
+
+// The integer fold from its third operand on. The operands count against a
+// StepBound: only APPLY can pass a circular list, which would never end.
+[[gnu::noinline]] static Ref fold_later_integers(FoldOp op, int32_t acc, Ref args) {
+    StepBound bound;
+    while (more_args(args)) {
+        bound.step();
+        Ref arg = next_arg(&args);
+        if (!fold_integer_operand(op, &acc, arg)) return fold_from_flonum(op, acc, arg, args);
+    }
+    return make_fixnum(acc);
+}
+
 // Folds the operation over the arguments from the left, in integer mode
-// until a FLONUM turns up. The integer loop is the fast path: it allocates
-// nothing but the result.
-static Ref arith_fold(FoldOp op, Ref args) {
+// until a FLONUM turns up. Up to the second operand, where most calls end,
+// this is the fast path, in line in every entry point: it counts nothing
+// and allocates nothing but the result.
+[[gnu::always_inline]] static inline Ref arith_fold(FoldOp op, Ref args) {
     Ref arg = next_arg(&args);
     if (is_flonum(arg)) {
         double x = flonum_value(arg);
@@ -115,14 +147,10 @@ static Ref arith_fold(FoldOp op, Ref args) {
     if (!is_fixnum(arg)) fail_with(BAD_ARGUMENT_TYPE, arg);
     int32_t acc = fixnum_value(arg);
     if (is_negation(op, args)) return make_fixnum(negated(acc));
-    while (more_args(args)) {
+    if (more_args(args)) {
         arg = next_arg(&args);
-        if (is_fixnum(arg))
-            acc = fold_integers(op, acc, fixnum_value(arg));
-        else if (is_flonum(arg))
-            return fold_in_float_mode(op, fold_floats(op, acc, flonum_value(arg)), args);
-        else
-            fail_with(BAD_ARGUMENT_TYPE, arg);
+        if (!fold_integer_operand(op, &acc, arg)) return fold_from_flonum(op, acc, arg, args);
+        if (more_args(args)) return fold_later_integers(op, acc, args);
     }
     return make_fixnum(acc);
 }

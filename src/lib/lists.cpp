@@ -200,21 +200,6 @@ static Ref nth_tail(Ref args, bool take_car) {
 Ref bi_nth(Ref args) { return nth_tail(args, true); }
 Ref bi_nthcdr(Ref args) { return nth_tail(args, false); }
 
-// A list that ends has at most as many CONSes as the store has nodes, each
-// cell being a different node. A walk that does nothing until it answers
-// counts its steps against that bound instead of keeping a CycleGuard: it
-// reports a circular list later than the guard would, once it has taken
-// more steps than the store has nodes, but nothing has happened meanwhile
-// that could tell the two apart, and a step costs one count.
-struct StepBound {
-    int32_t left = store.total_nodes;
-
-    void step() {
-        if (--left < 0) fail_circular_list();
-    }
-    int32_t steps_taken() const { return store.total_nodes - left; }
-};
-
 Ref bi_last(Ref args) {
     Ref list = next_arg_of_type(CONS, &args);
     check_no_more_args(args);
@@ -250,11 +235,18 @@ Ref bi_cons(Ref args) {
     return make_cons(a, d);
 }
 
+// The argument lists of LIST, APPEND, NCONC and the mapping built-ins are
+// walked under a CycleGuard: only APPLY can hand them a circular one, and
+// each step makes or changes cells.
 Ref bi_list(Ref args) {
     Ref** saved = evstack_save();
     ListBuilder out;
     PROTECT_LIST(out);
-    while (more_args(args)) out.add(next_arg(&args));
+    CycleGuard guard;
+    while (more_args(args)) {
+        guard.step(args);
+        out.add(next_arg(&args));
+    }
     evstack_restore(saved);
     return out.head;
 }
@@ -263,7 +255,9 @@ Ref bi_append(Ref args) {
     Ref** saved = evstack_save();
     ListBuilder out;
     PROTECT_LIST(out);
+    CycleGuard arg_guard;
     while (more_args(args)) {
+        arg_guard.step(args);
         CycleGuard guard;
         for (Ref list = next_arg(&args); is_cons(list); list = cdr(list)) {
             guard.step(list);
@@ -532,7 +526,11 @@ static Ref map_lists(Ref args, bool on_tails, bool collect) {
     fn = next_arg(&args);
     Ref first = next_arg_of_type(CONS, &args);
     holder = make_cons(first, NIL);
-    while (more_args(args)) holder = make_cons(next_arg_of_type(CONS, &args), holder);
+    CycleGuard guard;
+    while (more_args(args)) {
+        guard.step(args);
+        holder = make_cons(next_arg_of_type(CONS, &args), holder);
+    }
     if (is_symbol(fn)) fn = evaluate(fn);
     while (next_call_args(holder, on_tails, &call_args)) {
         // Applying a built-in never passes through evaluate, so the keyboard
@@ -573,7 +571,9 @@ Ref bi_rplacd(Ref args) { return replace_field(args, false); }
 Ref bi_nconc(Ref args) {
     Ref result = NIL;
     Ref last = NIL;
+    CycleGuard arg_guard;
     while (more_args(args)) {
+        arg_guard.step(args);
         Ref list = next_arg_of_type(CONS, &args);
         if (list == NIL) continue;
         if (last != NIL)

@@ -17,7 +17,9 @@ static int text_length(Ref s) { return static_cast<int>(std::strlen(string_text(
 constexpr int STRCAT_KEPT_LENGTHS = 8;
 
 // STRCAT: every argument is type-checked and measured before the result is
-// made, then copied into it in order.
+// made, then copied into it in order. The measuring walk counts against a
+// StepBound, which ends a circular argument list (only APPLY can pass one);
+// the copying walk then follows the same cells.
 Ref bi_strcat(Ref args) {
     // The total stops growing once it passes the largest string, so no
     // number of arguments can overflow it; the store refuses such a size
@@ -25,7 +27,9 @@ Ref bi_strcat(Ref args) {
     size_t lengths[STRCAT_KEPT_LENGTHS];
     int total = 0;
     int count = 0;
+    StepBound bound;
     for (Ref rest = args; more_args(rest); ++count) {
+        bound.step();
         size_t length = std::strlen(string_text(next_arg_of_type(STRING, &rest)));
         if (count < STRCAT_KEPT_LENGTHS) lengths[count] = length;
         total += static_cast<int>(length);

@@ -446,7 +446,7 @@ error: bad argument type - 5
 error: bad argument type - 5
 > 
 
-=== DOLIST and DOTIMES
+=== DOLIST and DOTIMES, whose count is the whole integer
 --- input
 (dolist (x (quote (a b)) x))
 (dolist (x (quote (1 2 3))) (if (= x 2) (return x)))
@@ -454,6 +454,9 @@ error: bad argument type - 5
 (dotimes (i 3 i))
 (dotimes (i -2 i))
 (dotimes (i 65539 i))
+(dotimes (i 40000 i))
+(dotimes (i -70000 i))
+(let ((n 0)) (dotimes (i 70000 (list i n)) (setq n (1+ n))))
 (let ((l nil)) (dotimes (i 3 l) (setq l (cons i l))))
 (dotimes (i 3) (if (= i 1) (return (quote one))))
 (setq i 99)
@@ -477,7 +480,13 @@ NIL
 > (dotimes (i -2 i))
 -2
 > (dotimes (i 65539 i))
-3
+65539
+> (dotimes (i 40000 i))
+40000
+> (dotimes (i -70000 i))
+-70000
+> (let ((n 0)) (dotimes (i 70000 (list i n)) (setq n (1+ n))))
+(70000 70000)
 > (let ((l nil)) (dotimes (i 3 l) (setq l (cons i l))))
 (2 1 0)
 > (dotimes (i 3) (if (= i 1) (return (quote one))))

@@ -246,6 +246,42 @@ error: bad argument type - A
 error: bad argument type - 5
 > 
 
+=== A queue printed into itself, directly or as *STANDARD-OUTPUT*, prints what it held when the print began, even the cells its last cell cuts off
+--- input
+(SETQ Q (CONS NIL NIL))
+(PRINT Q Q)
+(READ-LINE Q)
+(PROGN (PRINC "AB" Q) (PRIN1 (LIST Q) Q) (READ-LINE Q))
+(PROGN (SETQ OUT *STANDARD-OUTPUT*) NIL)
+(SETQ *STANDARD-OUTPUT* Q)
+Q
+(PROGN (SETQ *STANDARD-OUTPUT* OUT) NIL)
+(LIST (READ-LINE Q) (READ-LINE Q) (READ-LINE Q) (READ-LINE Q))
+(SETQ L (LIST 65 66 67))
+(PROGN (SETQ R (CONS L L)) (PRIN1 R R) (READ-LINE R))
+--- output
+> (SETQ Q (CONS NIL NIL))
+(NIL)
+> (PRINT Q Q)
+((40 78 73 76 41 10) 10)
+> (READ-LINE Q)
+"(NIL)"
+> (PROGN (PRINC "AB" Q) (PRIN1 (LIST Q) Q) (READ-LINE Q))
+"AB(((65 66) 66))"
+> (PROGN (SETQ OUT *STANDARD-OUTPUT*) NIL)
+NIL
+> (SETQ *STANDARD-OUTPUT* Q)
+Q
+(PROGN (SETQ *STANDARD-OUTPUT* OUT) NIL)
+NIL
+> (LIST (READ-LINE Q) (READ-LINE Q) (READ-LINE Q) (READ-LINE Q))
+("(NIL)" "> ((40 78 73 76 41 10 62 32) 32)" "> " NIL)
+> (SETQ L (LIST 65 66 67))
+(65 66 67)
+> (PROGN (SETQ R (CONS L L)) (PRIN1 R R) (READ-LINE R))
+"A((65 66 67) 65 66 67)"
+> 
+
 === A write that fails is an error at the PRINT that flushes or at CLOSE, and the file is closed
 --- skip-under-gc-stress
 --- input

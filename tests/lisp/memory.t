@@ -175,6 +175,7 @@ STILL-RUNNING
 (setq q (cons nil nil))
 (alloc 0)
 (setq *standard-output* q)
+(prog (l) top (setq l (cons 1 l)) (go top))
 'after
 --- output
 > (setq q (cons nil nil))
@@ -182,8 +183,9 @@ STILL-RUNNING
 > (alloc 0)
 2000
 > (setq *standard-output* q)
+(prog (l) top (setq l (cons 1 l)) (go top))
 > 'after
-error: insufficient node space
+AFTER
 > 
 
 === a search applies its test to a fresh argument list at every element
