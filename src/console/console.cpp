@@ -73,7 +73,7 @@ void console_flush() { host_flush(); }
 
 void console_new_line() {
     line.count = line.next = 0;
-    console_put_char('\n', &console_out);
+    console_put_char(&console_out, '\n');
     prompt_pending = true;
 }
 
@@ -256,7 +256,7 @@ static inline void check_break_keys_here() {
 
 void console_check_break_keys() { check_break_keys_here(); }
 
-void console_put_char(int c, FileStream*) {
+void console_put_char(FileStream*, int c) {
     check_break_keys_here();
     if (c == '\n') {
         write_console_char('\n');

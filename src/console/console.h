@@ -1,8 +1,8 @@
 // The console both builds share: the input line editor, the prompt, console
 // output with column tracking and the transcript copy, and the break keys.
-// The streams reach it through the console hooks (core/hooks.h), which
-// the top level points at console_get_char, console_put_char and
-// console_check_break_keys.
+// The streams reach it through the console handles' read_char and
+// write_char (io/streams.h), which the top level points at console_get_char
+// and console_put_char, and the break-key hook (core/hooks.h).
 #pragma once
 
 #include "core/node.h"
@@ -23,7 +23,7 @@ bool console_finish();
 // The console input's next character (the prompt first, when a line
 // begins) and the console output's writing of one.
 int console_get_char(FileStream* fs);
-void console_put_char(int c, FileStream* fs);
+void console_put_char(FileStream* fs, int c);
 // Looks for a break key when the host says a poll is due (at most every
 // few milliseconds): Ctrl-B enters a break loop, Ctrl-C goes back to the top
 // level (and throws away the keys typed ahead); other keys stay queued.

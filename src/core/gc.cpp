@@ -293,8 +293,9 @@ constexpr int COLLECTOR_CODE_ALIGNMENT = 64;
     while (mark_depth > 0) scan_by_reversal(mark_stack[--mark_depth]);
 }
 
-// Frees what an unreachable node owns.
-static void release_owned(Ref r, Node* n) {
+// Frees what an unreachable node owns. Out of line, so that the sweep's loop
+// keeps its registers for the common node, which owns nothing.
+[[gnu::noinline]] static void release_owned(Ref r, Node* n) {
     uint32_t h = n->first;
     if (!h) return;
     switch (n->type) {

@@ -45,10 +45,6 @@ struct Hooks {
     void (*report_lost_output)(const char* what, int error);
 
     // ---- The console (console/) ---------------------------------------------
-    // The console input's next character (the line editor, the prompt) and
-    // the console output's writing of one (the screen, the transcript).
-    int (*console_get_char)(FileStream* fs);
-    void (*console_put_char)(int c, FileStream* fs);
     // Looks at the keyboard for a break key (when the host says one is due).
     void (*check_break_keys)();
 };

@@ -24,8 +24,22 @@
 #include "host/charset.h"
 #include "host/host_terminal.h"
 
-FileStream console_in{-1, true, false, false, false, false, 0, 0, 0, 0, nullptr, {}};
-FileStream console_out{-1, false, true, false, false, false, 0, 0, 0, 0, nullptr, {}};
+// A console handle: no descriptor of its own. The console's line editor
+// and output take over its reading or writing at start-up; until then (and
+// in the other direction) it reads as ended and drops what is written, as a
+// file without a descriptor does.
+static FileStream console_handle(bool input) {
+    FileStream fs{};
+    fs.fd = -1;
+    fs.console_input = input;
+    fs.console_output = !input;
+    fs.read_char = file_get_byte;
+    fs.write_char = file_put_char;
+    return fs;
+}
+
+FileStream console_in = console_handle(true);
+FileStream console_out = console_handle(false);
 static FileStream* open_files;  // chain through next_open
 Ref console_input_node;         // GC root (add_gc_root)
 Ref console_output_node;        // GC root (add_gc_root)
@@ -95,7 +109,7 @@ int get_char(Ref stream) {
     }
     FileStream* fs = file_stream(stream);
     if (!fs) return EOF_CHAR;  // closed
-    int c = fs->console_input ? hooks.console_get_char(fs) : file_get_byte(fs);
+    int c = fs->read_char(fs);
     if (fs->error) fail_file_transfer(stream, "file read failed");
     return c;
 }
@@ -119,10 +133,7 @@ static inline void put_stream_char(Ref stream, int c) {
     switch (node_type(stream)) {  // NIL reads as FREE
         case FILE_NODE:
             if (FileStream* fs = file_stream(stream)) {
-                if (fs->console_output)
-                    hooks.console_put_char(c, fs);
-                else
-                    file_put_char(fs, c);
+                fs->write_char(fs, c);
                 // Set only by a flush, which runs once per buffer: the
                 // failing PRINT itself reports, while the bytes before it
                 // cost one test each.
@@ -189,6 +200,8 @@ FileStream* open_descriptor_stream(int fd, bool writing) {
     }
     fs->fd = fd;
     fs->console_input = fs->console_output = fs->at_end = false;
+    fs->read_char = file_get_byte;
+    fs->write_char = file_put_char;
     fs->writing = writing;
     fs->standard_error = false;
     fs->error = 0;

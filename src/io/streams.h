@@ -31,6 +31,11 @@ struct FileStream {
     size_t length;          // bytes in the buffer
     size_t position;        // reading: the next byte of the buffer
     FileStream* next_open;  // the chain of open files, newest first
+    // How the stream's characters are read and written: with the byte rules
+    // of files (file_get_byte, file_put_char), or for the console handles by
+    // the console's line editor and output, installed at start-up.
+    int (*read_char)(FileStream* fs);
+    void (*write_char)(FileStream* fs, int c);
     unsigned char buffer[FILE_BUFFER_SIZE];
 };
 

@@ -29,9 +29,9 @@ void install_hooks() {
     hooks.close_file_stream = close_file_stream;
     hooks.flush_open_files = flush_open_files;
     hooks.report_lost_output = report_lost_output;
-    hooks.console_get_char = console_get_char;
-    hooks.console_put_char = console_put_char;
     hooks.check_break_keys = console_check_break_keys;
+    console_in.read_char = console_get_char;
+    console_out.write_char = console_put_char;
 }
 
 void init_interpreter() {
