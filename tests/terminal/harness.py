@@ -4,8 +4,10 @@ closing "N passed, N failed" line."""
 import argparse
 import os
 import shlex
+import subprocess
 import sys
 import tempfile
+import time
 import traceback
 
 import pexpect
@@ -69,6 +71,32 @@ def run_cases(cases):
                     traceback.print_exc(limit=1, file=sys.stdout)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
+
+
+FIB_DEFINITION = "(defun fib (n) (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))"
+# The smallest and largest arguments busy_fib_argument tries.
+FIB_SMALLEST, FIB_LARGEST = 10, 32
+
+
+def busy_fib_argument(program, seconds):
+    """The smallest n for which (fib n) keeps `program` busy at least
+    `seconds` here and now, timed through a pipe: so that a case that types
+    while a program computes runs as long in every build (the sanitizer and
+    GC-stress builds are many times slower) and on a busy machine."""
+    for n in range(FIB_SMALLEST, FIB_LARGEST + 1):
+        start = time.monotonic()
+        subprocess.run([program], input=("%s\n(fib %d)\n" % (FIB_DEFINITION, n)).encode(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=WAIT_SECONDS)
+        if time.monotonic() - start >= seconds:
+            return n
+    return FIB_LARGEST
+
+
+def fib(n):
+    a, b = 0, 1
+    for _ in range(n):
+        a, b = b, a + b
+    return a
 
 
 def check(condition, message):

@@ -12,7 +12,7 @@ import time
 
 import pexpect
 
-from harness import WAIT_SECONDS, check, child_env, run_cases, spawn
+from harness import FIB_DEFINITION, WAIT_SECONDS, busy_fib_argument, check, child_env, run_cases, spawn
 
 UP_ARROW = "\x1b[A"
 
@@ -190,15 +190,16 @@ def test_emacs_inferior_lisp(opts, folder):
 
 # A buffer of definitions sent whole with C-c C-r (lisp-eval-region): the
 # later ones arrive while the earlier ones are evaluated and answered, the
-# first of them after a computation of a few tenths of a second.
+# first of them after a computation of BUSY_SECONDS at the least.
 DEFINITIONS = 50
-BUSY_START = "(defun fib (n)\n  (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))\n(fib 27)\n"
+BUSY_SECONDS = 0.2
 
 
 def test_emacs_sends_a_buffer_of_definitions(opts, folder):
     if skip_without("emacs"):
         return
-    source = BUSY_START + "".join("(defun f%d (x)\n  (+ x %d))\n" % (n, n) for n in range(1, DEFINITIONS + 1))
+    busy = "%s\n(fib %d)\n" % (FIB_DEFINITION, busy_fib_argument(opts.quirn, BUSY_SECONDS))
+    source = busy + "".join("(defun f%d (x)\n  (+ x %d))\n" % (n, n) for n in range(1, DEFINITIONS + 1))
     call = "(+%s)\n" % "".join("\n (f%d 0)" % n for n in range(1, DEFINITIONS + 1))
     total = str(DEFINITIONS * (DEFINITIONS + 1) // 2)
     shown = run_inferior_lisp(opts, folder, source, "(lisp-eval-region (point-min) (point-max))",

@@ -10,38 +10,48 @@ import time
 
 import pexpect
 
-from harness import WAIT_SECONDS, check, run_cases, spawn
+from harness import FIB_DEFINITION, WAIT_SECONDS, busy_fib_argument, check, fib, run_cases, spawn
 
 UP_ARROW = "\x1b[A"
-FIB = "(defun fib (n) (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))\r"
-# About a second of computing: keys typed meanwhile wait for the next read.
-BUSY = "(fib 32)\r"
-BUSY_RESULT = "2178309"
 FORMS = 1000
+# How long the computation runs while keys are typed, at the least.
+BUSY_SECONDS = 0.5
+
+
+# The busy computation of each program: (fib n) and its value, n chosen so
+# that it runs BUSY_SECONDS in this build on this machine.
+busy_forms = {}
+
+
+def busy_form(program):
+    if program not in busy_forms:
+        n = busy_fib_argument(program, BUSY_SECONDS)
+        busy_forms[program] = ("(fib %d)" % n, str(fib(n)))
+    return busy_forms[program]
 
 
 def start(program, folder):
     session = spawn(program, cwd=folder)
+    session.busy, session.busy_result = busy_form(program)
     session.expect_exact("Linux")  # the banner's end, on quirnpc's screen too
-    session.send(FIB)
+    session.send(FIB_DEFINITION + "\r")
     session.expect_exact("FIB")
     return session
 
 
-# The end of quirnpc's echo of the line, as it draws it: character by
-# character, the cursor hidden and shown between them.
+# quirnpc's echo of a line, as it draws it: character by character, the
+# cursor hidden and shown between them.
 SCREEN_CONTROL = r"(?:\x1b\[[?\d;]*[A-Za-z])*"
-SCREEN_ECHO = SCREEN_CONTROL.join(re.escape(c) for c in "32)")
 
 
 def start_busy(session, screen=False):
-    """Starts the second of computing, once the line is seen echoed; what is
-    pasted next arrives meanwhile."""
-    session.send(BUSY)
+    """Starts the computing, once the line is seen echoed; what is pasted
+    next arrives meanwhile."""
+    session.send(session.busy + "\r")
     if screen:
-        session.expect(SCREEN_ECHO)
+        session.expect(SCREEN_CONTROL.join(re.escape(c) for c in session.busy.split()[-1]))
     else:
-        session.expect_exact(BUSY[:-1] + "\r\n")
+        session.expect_exact(session.busy + "\r\n")
 
 
 def paste(session, text):
@@ -60,7 +70,7 @@ def test_pasted_forms_all_evaluated_in_order(opts, folder):
     session.expect_exact("> ")
     start_busy(session)
     paste(session, "".join("(+ %d 0)\r" % n for n in range(1, FORMS + 1)))
-    session.expect_exact(BUSY_RESULT)
+    session.expect_exact(session.busy_result)
     session.expect_exact("> (+ %d 0)\r\n%d\r\n> " % (FORMS, FORMS))
     results = [int(n) for n in re.findall(r"> \(\+ \d+ 0\)\r\n(\d+)\r\n", session.before)]
     check(results == list(range(1, FORMS)), "results %r ... out of order or missing" % results[:20])
@@ -69,7 +79,7 @@ def test_pasted_forms_all_evaluated_in_order(opts, folder):
 def test_get_key_takes_keys_typed_while_computing(opts, folder):
     session = start(opts.quirn, folder)
     session.expect_exact("> ")
-    paste(session, "(progn (fib 30) (list (get-key) (get-key) (get-key) (get-key)))\r" + "ab" + UP_ARROW)
+    paste(session, "(progn %s (list (get-key) (get-key) (get-key) (get-key)))\r" % session.busy + "ab" + UP_ARROW)
     session.expect_exact("(97 98 0 72)\r\n> ")
 
 
@@ -93,7 +103,7 @@ def test_ctrl_b_leaves_the_typed_ahead_keys_for_the_break_loop(opts, folder):
     session.expect_exact("1:> (+ 40 2)\r\n42\r\n1:> ")
     session.send("(continue)\r")
     session.expect_exact("[ continue from break loop ]\r\n")
-    session.expect_exact(BUSY_RESULT + "\r\n> ")
+    session.expect_exact(session.busy_result + "\r\n> ")
 
 
 def test_a_pasted_megabyte_arrives_whole(opts, folder):
