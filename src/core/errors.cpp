@@ -54,6 +54,8 @@ void print_error(const char* kind, const char* cont_message, const char* message
 
 void end_error_report() { hooks.end_error_report(); }
 
+void check_break_keys() { hooks.check_break_keys(); }
+
 void wrap_up_with(int status) {
     hooks.wrap_up(status);
     std::abort();  // the wrap-up ends the process

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "core/hooks.h"
-
 // Countdown to the next keyboard poll (core/errors.cpp: reset with the
 // TraceStack at start-up).
 extern int16_t poll_countdown;
@@ -17,7 +15,10 @@ constexpr int16_t POLL_INTERVAL = 100;
 // Looks for a break key when the host says a poll is due (at most every
 // few milliseconds): Ctrl-B enters a break loop, Ctrl-C goes back to the top
 // level (and throws away the keys typed ahead); other keys stay queued.
-inline void check_break_keys() { hooks.check_break_keys(); }
+// Out of line (core/errors.cpp), so that the inline countdown costs its
+// callers no more than a plain call: the hook is read only when a poll is
+// due.
+void check_break_keys();
 
 // Counts one call towards the next keyboard poll: true when it is due.
 inline bool poll_due() { return --poll_countdown <= 0; }
