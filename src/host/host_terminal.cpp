@@ -1,12 +1,9 @@
 // The Linux process's standard input and output standing in for the PC
 // keyboard and screen. At a terminal the input runs in raw mode (put back at
-// exit, on fatal signals, on suspend and around DOS commands) and the escape
-// sequences of function and cursor keys become PC scan codes (however the
-// bytes of a sequence are split across reads), typed UTF-8 becomes the PC's
-// character set where the locale says UTF-8, and SIGINT is the Ctrl-C break
-// key; from a pipe or a file the bytes themselves are the keys (with
-// --utf8, UTF-8 characters the PC has are their codes). In both,
-// every line end is Enter. DOS commands run with the shell named by COMSPEC.
+// exit, on fatal signals, on suspend and around DOS commands), its bytes
+// become keys by the key decoder's terminal rules (host/key_decoder.h) and
+// SIGINT is the Ctrl-C break key; from a pipe or a file the bytes are keys
+// by its pipe rules. DOS commands run with the shell named by COMSPEC.
 // Output is collected in one static buffer and written in blocks. The break
 // keys are polled through a rate limit that reads a coarse clock, so the
 // checks before every character and every 100 evaluations cost no system call.
@@ -30,6 +27,7 @@
 #include "host/charset.h"
 #include "host/host_output.h"
 #include "host/key_buffer.h"
+#include "host/key_decoder.h"
 
 extern char** environ;
 
@@ -40,38 +38,10 @@ constexpr int OUTPUT_FD = 1;
 
 constexpr int KEY_CTRL_C = 3;
 constexpr int KEY_BELL = 7;
-constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int TERMINAL_ERASE = 127;  // what a terminal's Backspace key sends
-
-// PC scan codes of the extended keys.
-constexpr int SCAN_F1 = 59;  // F1 to F10 are 59 to 68
-constexpr int SCAN_F6 = 64;
-constexpr int SCAN_F11 = 133;
-constexpr int SCAN_F12 = 134;
-constexpr int SCAN_HOME = 71;
-constexpr int SCAN_UP = 72;
-constexpr int SCAN_PAGE_UP = 73;
-constexpr int SCAN_LEFT = 75;
-constexpr int SCAN_RIGHT = 77;
-constexpr int SCAN_END = 79;
-constexpr int SCAN_DOWN = 80;
-constexpr int SCAN_PAGE_DOWN = 81;
-constexpr int SCAN_INSERT = 82;
-constexpr int SCAN_DELETE = 83;
-constexpr int SCAN_BACK_TAB = 15;
-
 // How long the byte after an ESC may take to arrive; with nothing more in
 // that time the ESC was the Escape key itself. Once a sequence has begun
 // (ESC [ or ESC O), its end is waited for as long as it takes.
 constexpr int ESCAPE_WAIT_MS = 30;
-// A control sequence without its final byte after this many bytes is no
-// key; it is dropped rather than waited on for ever.
-constexpr int LONGEST_SEQUENCE = 32;
-// The terminal's device attributes report ends in this letter; among the
-// attributes, this number says the terminal shows sixel graphics.
-constexpr int DEVICE_ATTRIBUTES_FINAL = 'c';
-constexpr int SIXEL_ATTRIBUTE = 4;
 constexpr char DEVICE_ATTRIBUTES_QUERY[] = "\x1b[c";
 // How long giving the terminal back waits for an answer still due, which
 // would otherwise arrive as typing at the shell.
@@ -102,14 +72,15 @@ bool utf8_output = false;
 bool sixel_announced = false;
 bool attributes_asked = false;
 
-// Input bytes read but not yet turned into keys.
-unsigned char input[4096];
+// Input bytes read but not yet turned into keys, and the rules they are
+// read by. The buffer has room for the bytes of one read, and more than
+// the longest key.
+constexpr int INPUT_BUFFER_BYTES = 4096;
+unsigned char input[INPUT_BUFFER_BYTES];
 int input_pos = 0;
 int input_len = 0;
 bool input_ended = false;
-// The last byte was a carriage return, so a line feed right after it is
-// the same Enter.
-bool line_feed_pending = false;
+KeyDecoder decoder;
 
 void write_or_end(const char* data, size_t n);
 // Standard output can no longer be written (a closed pipe): output is
@@ -353,7 +324,7 @@ enum Fill { FILL_ARRIVED, FILL_NONE, FILL_INTERRUPTED, FILL_ENDED };
 Fill fill_input(int timeout_ms) {
     if (input_pos == input_len) {
         input_pos = input_len = 0;
-    } else if (input_len == static_cast<int>(sizeof input)) {
+    } else if (input_len == INPUT_BUFFER_BYTES) {
         if (input_pos == 0) return FILL_NONE;
         std::memmove(input, input + input_pos, input_len - input_pos);
         input_len -= input_pos;
@@ -366,7 +337,7 @@ Fill fill_input(int timeout_ms) {
             if (ready == 0) return FILL_NONE;
             if (ready < 0) return errno == EINTR ? FILL_INTERRUPTED : FILL_ENDED;
         }
-        ssize_t n = read(INPUT_FD, input + input_len, sizeof input - input_len);
+        ssize_t n = read(INPUT_FD, input + input_len, INPUT_BUFFER_BYTES - input_len);
         if (n > 0) {
             input_len += static_cast<int>(n);
             return FILL_ARRIVED;
@@ -380,203 +351,24 @@ Fill fill_input(int timeout_ms) {
     }
 }
 
-// What the buffered bytes made: a key, nothing (bytes that are no key,
-// consumed), or the beginning of a key whose rest has not arrived (nothing
-// consumed). Decoding looks only at the buffer, so a key reads the same
-// however its bytes were split across reads.
-enum Decoded { DECODED_KEY, DECODED_NOTHING, DECODED_INCOMPLETE };
-
-int buffered() { return input_len - input_pos; }
-int buffered_byte(int ahead) { return input[input_pos + ahead]; }
-
-void set_key(HostKey* key, int ch, int scan) {
-    key->ch = ch;
-    key->scan = scan;
-}
-
-// The scan code of a key ending in a letter: ESC [ x, ESC O x, or with
-// parameters such as ESC [ 1 ; 5 x (the modifiers are not kept).
-int scan_of_letter(int final) {
-    switch (final) {
-        case 'A': return SCAN_UP;
-        case 'B': return SCAN_DOWN;
-        case 'C': return SCAN_RIGHT;
-        case 'D': return SCAN_LEFT;
-        case 'H': return SCAN_HOME;
-        case 'F': return SCAN_END;
-        case 'P': return SCAN_F1;
-        case 'Q': return SCAN_F1 + 1;
-        case 'R': return SCAN_F1 + 2;
-        case 'S': return SCAN_F1 + 3;
-        case 'Z': return SCAN_BACK_TAB;
-        default: return 0;
-    }
-}
-
-// The scan code of a key of the form ESC [ number ~ (xterm, vt220, linux).
-int scan_of_number(int number) {
-    switch (number) {
-        case 1:
-        case 7: return SCAN_HOME;
-        case 2: return SCAN_INSERT;
-        case 3: return SCAN_DELETE;
-        case 4:
-        case 8: return SCAN_END;
-        case 5: return SCAN_PAGE_UP;
-        case 6: return SCAN_PAGE_DOWN;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15: return SCAN_F1 + number - 11;
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21: return SCAN_F6 + number - 17;
-        case 23: return SCAN_F11;
-        case 24: return SCAN_F12;
-        default: return 0;
-    }
-}
-
-bool is_final_byte(int b) { return b >= 0x40 && b <= 0x7E; }
-
-// The terminal's answer to a device attributes query, ESC [ ? n ; n ... c,
-// its bytes up to the final one at `end`: attribute 4 is sixel graphics.
-void note_device_attributes(int end) {
+void note_device_attributes(bool sixel) {
     attributes_asked = false;
-    int number = 0;
-    for (int at = 3; at <= end; at++) {
-        int b = at < end ? buffered_byte(at) : ';';
-        if (b >= '0' && b <= '9') {
-            number = number < 1000 ? number * 10 + (b - '0') : number;
-            continue;
-        }
-        if (number == SIXEL_ATTRIBUTE && !sixel_announced) {
-            sixel_announced = true;
-            terminal_changed = 1;
-        }
-        number = 0;
+    if (sixel && !sixel_announced) {
+        sixel_announced = true;
+        terminal_changed = 1;
     }
 }
 
-// Consumes a whole sequence of `length` bytes: the extended key `scan`, or
-// nothing when it is 0 (a sequence that is no key).
-Decoded take_sequence(HostKey* key, int length, int scan) {
-    input_pos += length;
-    if (scan == 0) return DECODED_NOTHING;
-    set_key(key, 0, scan);
-    return DECODED_KEY;
-}
-
-// The control sequence after ESC [.
-Decoded decode_control_sequence(HostKey* key) {
-    if (buffered() < 3) return DECODED_INCOMPLETE;
-    if (buffered_byte(2) == '[') {  // the linux console's F1 to F5: ESC [ [ A to E
-        if (buffered() < 4) return DECODED_INCOMPLETE;
-        int letter = buffered_byte(3);
-        return take_sequence(key, 4, letter >= 'A' && letter <= 'E' ? SCAN_F1 + letter - 'A' : 0);
-    }
-    int number = 0;
-    bool in_first_number = true;
-    for (int at = 2; at < LONGEST_SEQUENCE; at++) {
-        if (at >= buffered()) return DECODED_INCOMPLETE;
-        int b = buffered_byte(at);
-        if (is_final_byte(b)) {
-            if (b == DEVICE_ATTRIBUTES_FINAL && buffered_byte(2) == '?') note_device_attributes(at);
-            return take_sequence(key, at + 1, b == '~' ? scan_of_number(number) : scan_of_letter(b));
-        }
-        if (b >= '0' && b <= '9' && in_first_number)
-            number = number < 1000 ? number * 10 + (b - '0') : number;
-        else
-            in_first_number = false;
-    }
-    return take_sequence(key, LONGEST_SEQUENCE, 0);
-}
-
-// A key that begins with ESC. An ESC followed by anything but [ or O is the
-// Escape key; a complete sequence that is no known key is dropped.
-Decoded decode_escape(HostKey* key) {
-    if (buffered() < 2) return DECODED_INCOMPLETE;
-    int introducer = buffered_byte(1);
-    if (introducer == '[') return decode_control_sequence(key);
-    if (introducer == 'O') {
-        if (buffered() < 3) return DECODED_INCOMPLETE;
-        return take_sequence(key, 3, scan_of_letter(buffered_byte(2)));
-    }
-    input_pos++;
-    set_key(key, KEY_ESCAPE, 0);
-    return DECODED_KEY;
-}
-
-// A character the PC's keyboard could not have typed: the terminal's bell,
-// and no key. The bytes it took are consumed.
-Decoded refuse_character(int length) {
-    input_pos += length;
-    host_put(static_cast<char>(KEY_BELL));
-    return DECODED_NOTHING;
-}
-
-// A UTF-8 character typed at a UTF-8 terminal, as its code page 437 code.
-// A malformed one (a stray continuation byte, a lead byte not followed by
-// its continuations, an overlong form) is refused like a character the PC
-// lacks.
-Decoded decode_utf8(HostKey* key) {
-    uint32_t unicode;
-    int length = utf8_decode(input + input_pos, buffered(), &unicode);
-    if (length == 0) return DECODED_INCOMPLETE;
-    if (length < 0) return refuse_character(-length);
-    int code = cp437_from_unicode(unicode);
-    if (code < 0) return refuse_character(length);
-    input_pos += length;
-    set_key(key, code, 0);
-    return DECODED_KEY;
-}
-
-// A byte that is a key by itself, at a terminal and from a pipe alike.
-Decoded decode_plain_byte(HostKey* key) {
-    int b = input[input_pos++];
-    return key_of_plain_byte(b, &line_feed_pending, key) ? DECODED_KEY : DECODED_NOTHING;
-}
-
-// Turns the next buffered terminal bytes into a key.
-Decoded decode_terminal_key(HostKey* key) {
-    int b = buffered_byte(0);
-    if (b == KEY_ESCAPE || (b >= 0x80 && utf8_input)) {
-        line_feed_pending = false;
-        return b == KEY_ESCAPE ? decode_escape(key) : decode_utf8(key);
-    }
-    if (b == TERMINAL_ERASE) {
-        input_pos++;
-        line_feed_pending = false;
-        set_key(key, KEY_BACKSPACE, 0);
-        return DECODED_KEY;
-    }
-    return decode_plain_byte(key);
-}
-
-// Piped input under --utf8: a UTF-8 character of the PC's character set is
-// its code, taken whole once the rest of its bytes have arrived; any other
-// byte is a key by itself, as without the option.
-Decoded decode_piped_text(HostKey* key) {
-    int length, code;
-    bool ended = false;
-    while ((code = pc_code_of_utf8(input + input_pos, buffered(), ended, &length)) < 0) {
-        Fill got = fill_input(-1);
-        ended = got == FILL_ENDED || got == FILL_NONE;
-    }
-    if (length == 1) return decode_plain_byte(key);
-    input_pos += length;
-    line_feed_pending = false;
-    set_key(key, code, 0);
-    return DECODED_KEY;
-}
-
-Decoded decode_key(HostKey* key) {
-    if (buffered() == 0) return DECODED_INCOMPLETE;
-    if (input_tty) return decode_terminal_key(key);
-    return utf8_text ? decode_piped_text(key) : decode_plain_byte(key);
+// The next key of the bytes read, its bytes taken: the bell rung for a
+// typed character that is refused, the terminal's device attributes noted.
+// `ended`: no more bytes follow these (key_decoder.h).
+KeyDecoding next_key(HostKey* key, bool ended) {
+    KeyDecoding decoded = decode_key(&decoder, input + input_pos, input_len - input_pos, ended);
+    input_pos += decoded.consumed;
+    if (decoded.outcome == KEY_DECODED) *key = decoded.key;
+    if (decoded.outcome == KEY_DECODED_REFUSED) host_put(KEY_BELL);
+    if (decoded.outcome == KEY_DECODED_ATTRIBUTES) note_device_attributes(decoded.sixel);
+    return decoded;
 }
 
 // Every key typed ahead, wherever it waits: in the keyboard buffer, among
@@ -584,7 +376,7 @@ Decoded decode_key(HostKey* key) {
 void discard_typed_ahead() {
     key_buffer_discard();
     input_pos = input_len = 0;
-    line_feed_pending = false;
+    decoder.after_return = false;
     if (input_tty) tcflush(INPUT_FD, TCIFLUSH);
 }
 
@@ -594,7 +386,7 @@ bool take_break_request(HostKey* key) {
     if (!break_requested) return false;
     break_requested = 0;
     discard_typed_ahead();
-    set_key(key, KEY_CTRL_C, 0);
+    *key = HostKey{KEY_CTRL_C, 0};
     return true;
 }
 
@@ -604,9 +396,9 @@ bool take_break_request(HostKey* key) {
 void gather_waiting_keys() {
     HostKey key;
     while (key_buffer_has_room()) {
-        Decoded decoded = decode_key(&key);
-        if (decoded == DECODED_KEY) key_buffer_add(key);
-        if (decoded != DECODED_INCOMPLETE) continue;
+        KeyDecoding decoded = next_key(&key, false);
+        if (decoded.outcome == KEY_DECODED) key_buffer_add(key);
+        if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
         Fill got = fill_input(0);
         if (got == FILL_ENDED) input_ended = true;
         if (got != FILL_ARRIVED) return;
@@ -631,13 +423,18 @@ void run_wake_hooks() {
 void take_late_answer() {
     HostKey key;
     while (attributes_asked && input_tty) {
-        Decoded decoded = decode_key(&key);
-        if (decoded == DECODED_KEY) key_buffer_add(key);
-        if (decoded != DECODED_INCOMPLETE) continue;
+        KeyDecoding decoded = next_key(&key, false);
+        if (decoded.outcome == KEY_DECODED) key_buffer_add(key);
+        if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
         if (fill_input(LATE_ANSWER_WAIT_MS) != FILL_ARRIVED) break;
     }
     attributes_asked = false;
 }
+
+// At the end of a pipe, the bytes of a UTF-8 character cut off by it
+// (under --utf8) are keys by themselves. At a terminal what is left when it
+// hangs up is no key.
+bool take_last_piped_key(HostKey* key) { return !input_tty && next_key(key, true).outcome == KEY_DECODED; }
 
 // Unread input goes back to a standard input that is a file, so that a
 // command started by DOS, or whatever runs after this program, reads on
@@ -658,6 +455,7 @@ void host_open(bool interactive) {
     bool utf8 = (input_tty || output_tty) && locale_is_utf8();
     utf8_input = input_tty && utf8;
     utf8_output = output_tty && utf8;
+    decoder = KeyDecoder{input_tty, utf8_input, utf8_text, false};
     install_handler(SIGPIPE, on_broken_pipe, true);
     install_fatal_handlers();
     if (input_tty) {
@@ -723,24 +521,22 @@ bool host_wait_key(HostKey* key) {
     if (!break_requested && key_buffer_take(key)) return true;
     while (!input_ended) {
         if (take_break_request(key)) return true;
-        Decoded decoded = decode_key(key);
-        if (decoded == DECODED_KEY) return true;
-        if (decoded == DECODED_NOTHING) continue;
+        KeyDecoding decoded = next_key(key, false);
+        if (decoded.outcome == KEY_DECODED) return true;
+        if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
         run_wake_hooks();
         host_flush();
-        bool lone_escape = buffered() == 1 && buffered_byte(0) == KEY_ESCAPE;
-        switch (fill_input(lone_escape ? ESCAPE_WAIT_MS : -1)) {
+        switch (fill_input(decoded.lone_escape ? ESCAPE_WAIT_MS : -1)) {
             case FILL_ARRIVED: break;
             case FILL_NONE:  // only after a lone ESC: it was the Escape key
-                input_pos++;
-                set_key(key, KEY_ESCAPE, 0);
-                return true;
+                if (next_key(key, true).outcome == KEY_DECODED) return true;
+                break;
             case FILL_INTERRUPTED:  // a signal: its hook runs before the next wait
                 break;
             case FILL_ENDED: input_ended = true; break;
         }
     }
-    return false;
+    return take_last_piped_key(key);
 }
 
 void host_gather_keys() {
