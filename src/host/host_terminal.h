@@ -5,7 +5,7 @@
 // meets (interrupt, suspend, resize), and the rate limit that keeps
 // break-key polling free of a system call per check. Every program links
 // one implementation of this interface: the Linux terminal
-// (host_terminal.cpp), the fuzzing stand-in or the web page (host_web.cpp).
+// (terminal_*.cpp), the fuzzing stand-in or the web page (host_web.cpp).
 #pragma once
 
 #include <cstddef>
