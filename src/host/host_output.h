@@ -1,6 +1,6 @@
 // The console output a host layer collects before handing it on in blocks
 // (a write larger than the block is handed on at once). Shared by the host
-// layers (host_terminal.cpp, host_web.cpp and the fuzzing programs' stand-in);
+// layers (terminal_output.cpp, host_web.cpp and the fuzzing programs' stand-in);
 // host_put in host_terminal.h adds one character without a call.
 #pragma once
 

@@ -5,7 +5,7 @@
 // meets (interrupt, suspend, resize), and the rate limit that keeps
 // break-key polling free of a system call per check. Every program links
 // one implementation of this interface: the Linux terminal
-// (host_terminal.cpp), the fuzzing stand-in or the web page (host_web.cpp).
+// (terminal_*.cpp), the fuzzing stand-in or the web page (host_web.cpp).
 #pragma once
 
 #include <cstddef>
@@ -125,5 +125,5 @@ void host_show_screen(const HostScreen& screen);
 // a line feed, or a carriage return with or without a line feed after it,
 // is Enter; a NUL is the PC's NUL key. `after_return` carries what the last
 // byte was from one call to the next. False for the line feed of a CR LF,
-// which is no key. (host/host_keys.cpp)
+// which is no key. (host/key_decoder.cpp)
 bool key_of_plain_byte(int b, bool* after_return, HostKey* key);

@@ -14,6 +14,7 @@
 #include "host/charset.h"
 #include "host/host_output.h"
 #include "host/key_buffer.h"
+#include "host/key_decoder.h"
 
 // web/host_library.js
 extern "C" {
@@ -41,12 +42,13 @@ bool input_pipe = false;
 // and its output goes to standard output too.
 bool runner_pipes = false;
 bool input_ended = false;
-bool after_return = false;  // the last byte from the pipe was a carriage return
-// Piped bytes read ahead under --utf8 to see a whole UTF-8 character, and
-// whether the pipe ended while they were read.
+// Piped bytes read ahead to see a whole key (a UTF-8 character under
+// --utf8), whether the pipe ended while they were read, and the rules
+// they are read by.
 unsigned char ahead[UTF8_LONGEST];
 int ahead_count = 0;
 bool ahead_ended = false;
+KeyDecoder pipe_decoder;
 double last_poll_ms = 0;
 
 // A key as the runner answers it: ch + 256 * scan.
@@ -55,38 +57,40 @@ void set_runner_key(int k, HostKey* key) {
     key->scan = k >> SCAN_SHIFT & BYTE_MASK;
 }
 
-// The next piped byte under --utf8, as the PC's code: a UTF-8 character the
-// PC has is its code, any other byte itself; NO_RUNNER_KEY at the end.
-int next_piped_code() {
-    if (ahead_count == 0) {
-        int k = quirn_host_wait_key();
-        if (k == NO_RUNNER_KEY) return k;
+// One more piped byte read ahead, or the end of the pipe noted.
+void read_ahead() {
+    int k = quirn_host_wait_key();
+    if (k == NO_RUNNER_KEY)
+        ahead_ended = true;
+    else
         ahead[ahead_count++] = static_cast<unsigned char>(k & BYTE_MASK);
+}
+
+// The next key the piped bytes make, or false at the end of the pipe.
+bool next_piped_key(HostKey* key) {
+    for (;;) {
+        KeyDecoding decoded = decode_key(&pipe_decoder, ahead, ahead_count, ahead_ended);
+        if (decoded.outcome == KEY_DECODED_INCOMPLETE) {
+            if (ahead_ended) return false;
+            read_ahead();
+            continue;
+        }
+        ahead_count -= decoded.consumed;
+        std::memmove(ahead, ahead + decoded.consumed, static_cast<size_t>(ahead_count));
+        if (decoded.outcome == KEY_DECODED) {
+            *key = decoded.key;
+            return true;
+        }
     }
-    int length, code;
-    while ((code = pc_code_of_utf8(ahead, ahead_count, ahead_ended, &length)) < 0) {
-        int k = ahead_ended ? NO_RUNNER_KEY : quirn_host_wait_key();
-        if (k == NO_RUNNER_KEY)
-            ahead_ended = true;
-        else
-            ahead[ahead_count++] = static_cast<unsigned char>(k & BYTE_MASK);
-    }
-    ahead_count -= length;
-    std::memmove(ahead, ahead + length, static_cast<size_t>(ahead_count));
-    return code;
 }
 
 // The next key the runner gives, or false at the end of its input.
 bool next_runner_key(HostKey* key) {
-    for (;;) {
-        int k = runner_pipes && utf8_text ? next_piped_code() : quirn_host_wait_key();
-        if (k == NO_RUNNER_KEY) return false;
-        if (!input_pipe) {
-            set_runner_key(k, key);
-            return true;
-        }
-        if (key_of_plain_byte(k & BYTE_MASK, &after_return, key)) return true;
-    }
+    if (input_pipe) return next_piped_key(key);
+    int k = quirn_host_wait_key();
+    if (k == NO_RUNNER_KEY) return false;
+    set_runner_key(k, key);
+    return true;
 }
 
 }  // namespace
@@ -94,6 +98,7 @@ bool next_runner_key(HostKey* key) {
 void host_open(bool interactive) {
     runner_pipes = quirn_host_input_is_pipe();
     input_pipe = !interactive || runner_pipes;
+    pipe_decoder = KeyDecoder{false, false, runner_pipes && utf8_text, false};
 }
 void host_restore() { host_flush(); }
 void host_reenter_raw() {}

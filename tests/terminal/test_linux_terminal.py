@@ -1,9 +1,11 @@
 """quirn at a pseudo-terminal as Linux programs drive it: every line end is
 Enter (Emacs's comint sends a line feed, rlwrap a line feed or a carriage
-return), escape sequences decoded however their bytes are split, an
-extended key at the input line leaving nothing behind, Ctrl-D on an empty
-line ending the run, the line written again after a suspension, SIGINT as
-the Ctrl-C break key, and the PC's character set at a UTF-8 terminal."""
+return), escape sequences decoded into keys (that they read the same
+however their bytes are split across reads is the key decoder's unit
+test), an extended key at the input line leaving nothing behind, Ctrl-D
+on an empty line ending the run, the line written again after a
+suspension, SIGINT as the Ctrl-C break key, and the PC's character set at
+a UTF-8 terminal."""
 import os
 import signal
 import sys
@@ -14,9 +16,6 @@ import pexpect
 from harness import check, child_env, expect_shell_report, run_cases, spawn, start_in_shell
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": ""}
-# How long a test lets one write reach quirn before the next, so that the
-# two arrive in separate reads.
-SEPARATE_WRITES = 0.2
 
 
 def start_quirn(opts, folder, env=None):
@@ -63,18 +62,16 @@ def test_comint_sends_a_defun(opts, folder):
     end_with_ctrl_d(session)
 
 
-def test_escape_sequences_split_across_reads(opts, folder):
+def test_escape_sequences(opts, folder):
     # The up arrow (scan code 72, "H") throws the typed text away and
     # reaches the reader as 0; its scan code goes with the line. A left
-    # arrow whose bytes come in two reads is the same key.
+    # arrow in application mode is an extended key too.
     session = start_quirn(opts, folder)
     session.send("(+ 1\x1b[A")
     session.expect_exact("error: illegal character - 0\r\n> ")
     session.send("7\r")
     session.expect_exact("7\r\n7\r\n> ")
-    session.send("(+ 1\x1b[")
-    time.sleep(SEPARATE_WRITES)
-    session.send("D")
+    session.send("(+ 1\x1bOD")
     session.expect_exact("error: illegal character - 0\r\n> ")
     session.send("8\r")
     session.expect_exact("8\r\n8\r\n> ")
@@ -162,7 +159,7 @@ if __name__ == "__main__":
     sys.exit(run_cases([
         test_every_line_end_is_enter,
         test_comint_sends_a_defun,
-        test_escape_sequences_split_across_reads,
+        test_escape_sequences,
         test_ctrl_d,
         test_line_written_again_after_suspension,
         test_sigint_is_the_break_key,
