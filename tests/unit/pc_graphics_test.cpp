@@ -7,6 +7,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/memory_map.h"
 #include "machine/device.h"
 #include "machine/pc/font.h"
 #include "machine/pc/graphics.h"
@@ -384,6 +386,16 @@ TEST_F(PcDisplay, GraphicsModesDrawAndReadCharacters) {
     expect_cursor(0, 0);
 }
 
+// The emulated memory but the adapter's and the cursor's bytes.
+std::vector<uint8_t> memory_outside_the_adapter() {
+    std::vector<uint8_t> memory(real_memory, real_memory + REAL_MEMORY_SIZE);
+    uint8_t* adapter = memory.data() + (cga_memory() - real_memory);
+    std::fill(adapter, adapter + CGA_MEMORY_SIZE, 0);
+    uint8_t* cursor = memory.data() + (real_address(0x40, 0x50) - real_memory);
+    cursor[0] = cursor[1] = 0;
+    return memory;
+}
+
 TEST_F(PcDisplay, BiosDataAreaFollowsTheDisplay) {
     select_mode(MODE_GRAPHICS_320);
     set_cursor(4, 9);
@@ -392,9 +404,18 @@ TEST_F(PcDisplay, BiosDataAreaFollowsTheDisplay) {
     EXPECT_EQ(*real_address(0x40, 0x51), 4);
     *real_address(0x40, 0x49) = 0xFF;  // a poked mode acts as 80-column text
     EXPECT_FALSE(video_state().graphics);
-    *real_address(0x40, 0x51) = 200;  // a poked cursor far off the screen
+    // A cursor poked far off the screen: the character lands in the adapter
+    // memory (its cells wrap around it), nothing else of the machine's
+    // memory changes but the cursor, which comes back to the last row.
+    *real_address(0x40, 0x51) = 200;
+    std::vector<uint8_t> before = memory_outside_the_adapter();
     write_console_char('x');
+    expect_cursor(24, 10);
+    EXPECT_EQ(std::count(cga_memory(), cga_memory() + CGA_MEMORY_SIZE, 'x'), 1);
     clear_to_end_of_screen();
+    expect_cursor(24, 10);
+    for (int column = 10; column < SCREEN_COLUMNS; ++column) EXPECT_EQ(cell(24, column), BLANK_NORMAL);
+    EXPECT_TRUE(memory_outside_the_adapter() == before);
 }
 
 // ---- Screen images --------------------------------------------------------
