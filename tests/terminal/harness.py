@@ -1,6 +1,8 @@
 """What the console tests share: their command line (--quirn and --quirnpc,
 as CTest passes them), a fresh folder per case, running the cases and the
-closing "N passed, N failed" line."""
+closing "N passed, N failed, N skipped" line. A case that needs a program
+that is not installed is skipped (require_programs), and a run with a
+skipped case ends with the status CTest counts as skipped."""
 import argparse
 import os
 import shlex
@@ -9,6 +11,9 @@ import tempfile
 import traceback
 
 import pexpect
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from skipping import SKIPPED, missing_programs, want_of  # noqa: E402 (found through the path above)
 
 # Longest wait for any expected text; the tests never sleep for a fixed time.
 WAIT_SECONDS = 20
@@ -49,6 +54,18 @@ def expect_shell_report(shell):
     return shell.match.group(1), int(shell.match.group(2))
 
 
+class Skipped(Exception):
+    """A case that could not run: a program it needs is not installed."""
+
+
+def require_programs(*programs):
+    """Ends the case unless every program is installed: skipped, or failed in CI."""
+    missing = missing_programs(*programs)
+    if missing:
+        text, failure = want_of(missing)
+        raise AssertionError(text) if failure else Skipped(text)
+
+
 def run_cases(cases):
     parser = argparse.ArgumentParser()
     parser.add_argument("--quirn", required=True)
@@ -56,19 +73,24 @@ def run_cases(cases):
     opts = parser.parse_args()
     opts.quirn = os.path.abspath(opts.quirn)
     opts.quirnpc = os.path.abspath(opts.quirnpc)
-    passed = failed = 0
+    passed = failed = skipped = 0
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:
             try:
                 case(opts, folder)
                 passed += 1
+            except Skipped as why:
+                skipped += 1
+                print("SKIP %s: %s" % (case.__name__, why))
             except Exception as problem:  # a failed check, a timeout, an early end
                 failed += 1
                 print("FAIL %s: %s" % (case.__name__, problem))
                 if not isinstance(problem, AssertionError):
                     traceback.print_exc(limit=1, file=sys.stdout)
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
+    if failed:
+        return 1
+    return SKIPPED if skipped else 0
 
 
 def check(condition, message):
