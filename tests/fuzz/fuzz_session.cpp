@@ -22,6 +22,7 @@
 #include "lib/builtin_fns.h"
 #include "lib/builtins.h"
 #include "machine/console.h"
+#include "machine/host_terminal.h"
 #include "toplevel/errors.h"
 #include "toplevel/init.h"
 #include "toplevel/toplevel.h"
@@ -237,4 +238,5 @@ void fuzz_session_run(const unsigned char* data, size_t size) {
     }
     pop_context(&top);
     evstack_restore(saved);
+    host_flush();  // the whole dialogue of this input, before the next
 }
