@@ -1,13 +1,16 @@
 """What the console tests share: their command line (--quirn and --quirnpc,
-as CTest passes them), a fresh folder per case, running the cases and the
-closing "N passed, N failed, N skipped" line. A case that needs a program
+as CTest passes them), a fresh folder per case, a shell that runs the
+program and reports the terminal modes, running the cases and the closing
+"N passed, N failed, N skipped" line. A case that needs a program
 that is not installed is skipped (require_programs), and a run with a
 skipped case ends with the status CTest counts as skipped."""
 import argparse
 import os
 import shlex
+import signal
 import sys
 import tempfile
+import time
 import traceback
 
 import pexpect
@@ -52,6 +55,48 @@ def expect_shell_report(shell):
     """("kept" or "changed", the exit status)."""
     shell.expect(r"modes (kept|changed) (\d+)")
     return shell.match.group(1), int(shell.match.group(2))
+
+
+def start_job(program, folder):
+    """A shell in a pseudo-terminal (with job control, as an interactive
+    shell has) that keeps its terminal modes in $before and then starts
+    `program` as its foreground job."""
+    shell = spawn("/bin/sh", cwd=folder)
+    shell.expect_exact("sh$ ")
+    shell.sendline("before=$(stty -g); %s" % shlex.quote(program))
+    return shell
+
+
+def wait_until_stopped(pid):
+    # A SIGCONT sent while the suspend handler is still giving the terminal
+    # back would come before the stop it then makes, and leave the process
+    # stopped for good: continue it only once it has stopped.
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        with open("/proc/%d/stat" % pid) as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] == "T":
+                return
+        time.sleep(0.01)
+    check(False, "process %d did not stop after SIGTSTP" % pid)
+
+
+def suspend_job(shell):
+    """`kill -TSTP` sent to the shell's job (from elsewhere, as from another
+    shell), once the job has stopped and the shell prompts again."""
+    with open("/proc/%d/task/%d/children" % (shell.pid, shell.pid)) as f:
+        jobs = [int(pid) for pid in f.read().split()]
+    check(len(jobs) == 1, "the shell runs %r" % jobs)
+    os.kill(jobs[0], signal.SIGTSTP)
+    wait_until_stopped(jobs[0])
+    shell.expect_exact("sh$ ")
+
+
+def modes_now(shell):
+    """"kept" when the shell's stty finds the modes it had before the job
+    started, else "changed"."""
+    shell.sendline('[ "$(stty -g)" = "$before" ] && m=kept || m=changed; echo "modes: $m."')
+    shell.expect(r"modes: (kept|changed)\.")
+    return shell.match.group(1)
 
 
 class Skipped(Exception):
