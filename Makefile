@@ -95,6 +95,14 @@ web-screenshot: all web
 manual-picture: all
 	cp $(BUILD)/doc/quirnpc-picture.png doc/quirnpc-picture.png
 
+# The display tests' saved pictures (tests/unit/pc_screens/) drawn anew from
+# their scenes, after a change to a scene or to how quirnpc draws (the tests
+# fail until then); refused where CI is set.
+.PHONY: pc-screens
+pc-screens: all
+	cmake --build $(BUILD) --target quirn_write_pc_screens
+	./$(BUILD)/tests/quirn_write_pc_screens tests/unit/pc_screens
+
 deps:
 	scripts/install-deps.sh
 

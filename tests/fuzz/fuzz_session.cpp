@@ -19,6 +19,7 @@
 #include "core/system_symbols.h"
 #include "eval/eval.h"
 #include "fake_host.h"
+#include "host/host_terminal.h"
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
@@ -240,4 +241,5 @@ void fuzz_session_run(const unsigned char* data, size_t size) {
     }
     pop_context(&top);
     evstack_restore(saved);
+    host_flush();  // the whole dialogue of this input, before the next
 }

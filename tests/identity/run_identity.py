@@ -3,28 +3,38 @@
 down to test size, piped into quirn with a memory report, a printed object,
 printed addresses and a collection added at the end, once as it is and once
 with *GC-FLAG* set so that every collection reports its line. The whole
-console output of each run is reduced to an MD5 digest and compared with
-the digest recorded here.
+console output of each run, and its exit status 0, are compared with the
+output recorded in outputs/; a run that differs shows the difference.
 
 Every observable the dialogue has (values, error messages, MEM figures, the
 collector's lines and the addresses nodes print with) depends on the same
 allocations happening in the same order and each collection freeing the
 same nodes. A change meant only to make quirn faster must leave all of them
-as they were: this test fails if any digest moves. A change that alters an
-observable on purpose records the new digests (--print shows them).
+as they were: this test fails if any output moves. A change that alters an
+observable on purpose records the new outputs (--record; refused where CI
+is set, since a check must not write what it compares with).
 
-    run_identity.py --quirn build/quirn          # check
-    run_identity.py --quirn build/quirn --print  # show the current digests
+A line longer than LONG_LINE characters (a big structure's printed value)
+is recorded as its length and MD5 digest, so that the records stay small
+and still hold every byte to account.
+
+    run_identity.py --quirn build/quirn           # check
+    run_identity.py --quirn build/quirn --record  # record the current outputs
 """
 import argparse
+import difflib
 import hashlib
 import os
 import subprocess
 import sys
 
-BENCH_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                         "..", "..", "bench")
+HERE = os.path.dirname(os.path.abspath(__file__))
+BENCH_DIR = os.path.join(HERE, "..", "..", "bench")
+RECORDS_DIR = os.path.join(HERE, "outputs")
 TIMEOUT_SECONDS = 120
+LONG_LINE = 200
+# Lines of a difference shown; the rest is counted.
+DIFF_LINES = 60
 
 # Each program with the edits that cut its workload down: (text in the
 # program, text that replaces it), each expected exactly once.
@@ -59,36 +69,6 @@ car
 
 GC_FLAG_ON = "(setq *gc-flag* t)\n"
 
-# The digest of each run's output, recorded from the build before the
-# collector's marker was changed: (program, with *GC-FLAG*) -> MD5.
-EXPECTED = {
-    ("fib", False): "8de218f8ee7cc8ac4ed21024f2e42cdc",
-    ("fib", True): "7fd89e3d11c7cb4781981a1f1a09d3ba",
-    ("tak", False): "e719f816ac34752d4eae119a8b14eabf",
-    ("tak", True): "6f1f32c59e1cd334685a9d343463c8bf",
-    ("ctak", False): "2d827ee397fd00d08bd9e86b50418680",
-    ("ctak", True): "7309471b07de9742c44081976fe2b6b1",
-    ("prog_loop", False): "eef24d8b6c2da54321cdb9f07dba4a28",
-    ("prog_loop", True): "7748df83336b8942b3c59a609a9801e6",
-    ("lists", False): "e57e40b56678164fd35fe1e431d09be8",
-    ("lists", True): "8b776ce6b86c7d976e6abca5707ffca3",
-    ("mapcar_assoc", False): "c9c9d9d52d605c821d57b1abb22913b3",
-    ("mapcar_assoc", True): "9fa2b5c43e721b54d15f4fc28537f8e8",
-    ("deriv", False): "4f9ad514b74336a0bc1d62ed754e63ba",
-    ("deriv", True): "f10bc8f04151d2579ed8f0c9bd273903",
-    ("proplists", False): "29c585b072d037431feed6d502b96beb",
-    ("proplists", True): "b65d18e1f3de61e6ce5dcb754bfac736",
-    ("strings", False): "416ed8137da59bae8096cc506c4c7683",
-    ("strings", True): "efa5bb4e36643a5a69291aea1111ec7b",
-    ("sends", False): "7735d2a9379b052870c0ca1846d0f7d0",
-    ("sends", True): "94c0e1d1a6e247a1b19d7d8dccc2bca0",
-    ("gc_live", False): "fa944bca1dd623b9a75bb9f364b0148e",
-    ("gc_live", True): "f1e76f657e6fd3c9039527cdb1fc95ea",
-    ("console_output", False): "d04d5513cec280a5842be807a2cbdf54",
-    ("console_output", True): "6a99bca52b0732d33dee227b8f1e3685",
-}
-
-
 def program_input(name, gc_flag):
     with open(os.path.join(BENCH_DIR, name + ".lsp"), encoding="latin-1") as f:
         text = f.read()
@@ -99,36 +79,67 @@ def program_input(name, gc_flag):
     return (GC_FLAG_ON if gc_flag else "") + text + "\n" + EPILOGUE
 
 
-def output_digest(quirn, name, gc_flag):
+def record_text(output):
+    """The output as it is recorded: text, each long line as its digest."""
+    lines = output.decode("latin-1").split("\n")
+    return "\n".join(line if len(line) <= LONG_LINE else
+                     "<a line of %d characters, MD5 %s>" % (len(line), hashlib.md5(line.encode("latin-1")).hexdigest())
+                     for line in lines)
+
+
+def record_path(name, gc_flag):
+    return os.path.join(RECORDS_DIR, name + (".gc-flag" if gc_flag else "") + ".out")
+
+
+def run_program(quirn, name, gc_flag):
+    """The recorded form of a run's output, and its exit status."""
     run = subprocess.run([quirn], input=program_input(name, gc_flag).encode("latin-1"),
                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                          timeout=TIMEOUT_SECONDS, check=False)
-    return hashlib.md5(run.stdout).hexdigest()
+    return record_text(run.stdout), run.returncode
+
+
+def difference(recorded, actual):
+    diff = list(difflib.unified_diff(recorded.splitlines(True), actual.splitlines(True),
+                                     "recorded", "now"))
+    shown = "".join(diff[:DIFF_LINES])
+    if len(diff) > DIFF_LINES:
+        shown += "... and %d more lines of difference\n" % (len(diff) - DIFF_LINES)
+    return shown
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--quirn", default="build/quirn")
-    parser.add_argument("--print", action="store_true",
-                        help="print the digests as a table for EXPECTED")
+    parser.add_argument("--record", action="store_true",
+                        help="write the current outputs as the recorded ones")
     parser.add_argument("--show", metavar="PROGRAM",
                         help="print the input for PROGRAM and stop")
     options = parser.parse_args()
     if options.show:
         sys.stdout.write(program_input(options.show, False))
         return 0
+    if options.record and os.environ.get("CI"):
+        sys.exit("--record is refused where CI is set")
     failures = 0
     for name in WORKLOADS:
         for gc_flag in (False, True):
-            digest = output_digest(options.quirn, name, gc_flag)
-            if options.print:
-                print(f'    ("{name}", {gc_flag}): "{digest}",')
+            output, status = run_program(options.quirn, name, gc_flag)
+            path = record_path(name, gc_flag)
+            if options.record:
+                with open(path, "w", encoding="latin-1", newline="\n") as f:
+                    f.write(output)
                 continue
-            expected = EXPECTED.get((name, gc_flag))
-            if digest != expected:
+            with open(path, encoding="latin-1", newline="\n") as f:
+                recorded = f.read()
+            flag = " with *GC-FLAG*" if gc_flag else ""
+            if status != 0:
                 failures += 1
-                flag = " with *GC-FLAG*" if gc_flag else ""
-                print(f"{name}{flag}: output digest {digest}, expected {expected}")
+                print(f"{name}{flag}: exit status {status}, expected 0")
+            if output != recorded:
+                failures += 1
+                print(f"{name}{flag}: the output differs from {os.path.relpath(path)}:\n"
+                      + difference(recorded, output))
     if failures:
         print(f"{failures} run(s) changed an observable; "
               "--show PROGRAM prints a run's input")

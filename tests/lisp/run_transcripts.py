@@ -31,7 +31,9 @@ header may end in `escaped`: its text then has backslash escapes and no
 final newline. Every section is bytes as the case file holds them. `output` and `input` may be left out (empty input; output not
 checked). Blank lines at the end of a case are dropped (they separate
 cases); an output that ends in a blank line is written escaped. Each case
-runs in a fresh temporary folder.
+runs in a fresh temporary folder. A run in which some file had no case that
+runs in this build (all of them web-only, say) ends with the status CTest
+counts as skipped: that file checked nothing.
 
 With --web the programs are the web build's, run under node
 (build-web/bin/quirn): its node addresses are one segment up (the printed
@@ -49,6 +51,9 @@ import subprocess
 import sys
 import tempfile
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from skipping import SKIPPED  # noqa: E402 (found through the path above)
 
 TIMEOUT_SECONDS = 60
 EXAMPLES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
@@ -258,18 +263,29 @@ def main():
     opts = parser.parse_args()
     programs = {"quirn": os.path.abspath(opts.quirn), "quirnpc": os.path.abspath(opts.quirnpc)}
     passed = failed = skipped = 0
+    unchecked = []
     for path in opts.files:
+        ran = False
         for case in parse_cases(path):
             problem = run_case(case, programs, opts.gc_stress, opts.web)
             if problem is None:
                 skipped += 1
-            elif problem:
+                continue
+            ran = True
+            if problem:
                 failed += 1
                 print("FAIL %s: %s\n%s\n" % (os.path.basename(path), case["name"], problem))
             else:
                 passed += 1
+        if not ran:
+            unchecked.append(os.path.basename(path))
     print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
-    return 1 if failed else 0
+    if failed:
+        return 1
+    if unchecked:
+        print("SKIP %s: no case runs in this build" % ", ".join(unchecked))
+        return SKIPPED
+    return 0
 
 
 if __name__ == "__main__":

@@ -1,9 +1,13 @@
 """What the console tests share: their command line (--quirn and --quirnpc,
-as CTest passes them), a fresh folder per case, running the cases and the
-closing "N passed, N failed" line."""
+as CTest passes them), a fresh folder per case, a shell that runs the
+program and reports the terminal modes, running the cases and the closing
+"N passed, N failed, N skipped" line. A case that needs a program
+that is not installed is skipped (require_programs), and a run with a
+skipped case ends with the status CTest counts as skipped."""
 import argparse
 import os
 import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -11,6 +15,9 @@ import time
 import traceback
 
 import pexpect
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from skipping import SKIPPED, missing_programs, want_of  # noqa: E402 (found through the path above)
 
 # Longest wait for any expected text; the tests never sleep for a fixed time.
 WAIT_SECONDS = 20
@@ -51,6 +58,60 @@ def expect_shell_report(shell):
     return shell.match.group(1), int(shell.match.group(2))
 
 
+def start_job(program, folder):
+    """A shell in a pseudo-terminal (with job control, as an interactive
+    shell has) that keeps its terminal modes in $before and then starts
+    `program` as its foreground job."""
+    shell = spawn("/bin/sh", cwd=folder)
+    shell.expect_exact("sh$ ")
+    shell.sendline("before=$(stty -g); %s" % shlex.quote(program))
+    return shell
+
+
+def wait_until_stopped(pid):
+    # A SIGCONT sent while the suspend handler is still giving the terminal
+    # back would come before the stop it then makes, and leave the process
+    # stopped for good: continue it only once it has stopped.
+    deadline = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < deadline:
+        with open("/proc/%d/stat" % pid) as stat:
+            if stat.read().rsplit(")", 1)[1].split()[0] == "T":
+                return
+        time.sleep(0.01)
+    check(False, "process %d did not stop after SIGTSTP" % pid)
+
+
+def suspend_job(shell):
+    """`kill -TSTP` sent to the shell's job (from elsewhere, as from another
+    shell), once the job has stopped and the shell prompts again."""
+    with open("/proc/%d/task/%d/children" % (shell.pid, shell.pid)) as f:
+        jobs = [int(pid) for pid in f.read().split()]
+    check(len(jobs) == 1, "the shell runs %r" % jobs)
+    os.kill(jobs[0], signal.SIGTSTP)
+    wait_until_stopped(jobs[0])
+    shell.expect_exact("sh$ ")
+
+
+def modes_now(shell):
+    """"kept" when the shell's stty finds the modes it had before the job
+    started, else "changed"."""
+    shell.sendline('[ "$(stty -g)" = "$before" ] && m=kept || m=changed; echo "modes: $m."')
+    shell.expect(r"modes: (kept|changed)\.")
+    return shell.match.group(1)
+
+
+class Skipped(Exception):
+    """A case that could not run: a program it needs is not installed."""
+
+
+def require_programs(*programs):
+    """Ends the case unless every program is installed: skipped, or failed in CI."""
+    missing = missing_programs(*programs)
+    if missing:
+        text, failure = want_of(missing)
+        raise AssertionError(text) if failure else Skipped(text)
+
+
 def run_cases(cases):
     parser = argparse.ArgumentParser()
     parser.add_argument("--quirn", required=True)
@@ -58,19 +119,24 @@ def run_cases(cases):
     opts = parser.parse_args()
     opts.quirn = os.path.abspath(opts.quirn)
     opts.quirnpc = os.path.abspath(opts.quirnpc)
-    passed = failed = 0
+    passed = failed = skipped = 0
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:
             try:
                 case(opts, folder)
                 passed += 1
+            except Skipped as why:
+                skipped += 1
+                print("SKIP %s: %s" % (case.__name__, why))
             except Exception as problem:  # a failed check, a timeout, an early end
                 failed += 1
                 print("FAIL %s: %s" % (case.__name__, problem))
                 if not isinstance(problem, AssertionError):
                     traceback.print_exc(limit=1, file=sys.stdout)
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
+    if failed:
+        return 1
+    return SKIPPED if skipped else 0
 
 
 FIB_DEFINITION = "(defun fib (n) (if (< n 2) n (+ (fib (- n 1)) (fib (- n 2)))))"

@@ -3,9 +3,9 @@ Enter (Emacs's comint sends a line feed, rlwrap a line feed or a carriage
 return), escape sequences decoded into keys (that they read the same
 however their bytes are split across reads is the key decoder's unit
 test), an extended key at the input line leaving nothing behind, Ctrl-D
-on an empty line ending the run, the line written again after a
-suspension, SIGINT as the Ctrl-C break key, and the PC's character set at
-a UTF-8 terminal."""
+on an empty line ending the run, the terminal given back while suspended
+and the line written again after fg, SIGINT as the Ctrl-C break key, and
+the PC's character set at a UTF-8 terminal."""
 import os
 import signal
 import sys
@@ -13,7 +13,8 @@ import time
 
 import pexpect
 
-from harness import check, child_env, expect_shell_report, run_cases, spawn, start_in_shell
+from harness import (check, child_env, expect_shell_report, modes_now, run_cases, spawn, start_in_shell, start_job,
+                     suspend_job)
 
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": ""}
 
@@ -90,33 +91,27 @@ def test_ctrl_d(opts, folder):
     check(outcome == "kept" and status == 0, "after Ctrl-D: modes %s, status %d" % (outcome, status))
 
 
-def wait_until_stopped(pid):
-    # A SIGCONT sent while quirn's suspend handler is still giving the
-    # terminal back would come before the stop it then makes, and leave
-    # the process stopped for good: continue it only once it has stopped.
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        with open("/proc/%d/stat" % pid) as stat:
-            if stat.read().rsplit(")", 1)[1].split()[0] == "T":
-                return
-        time.sleep(0.01)
-    check(False, "quirn did not stop after SIGTSTP")
-
-
-def test_line_written_again_after_suspension(opts, folder):
-    session = start_quirn(opts, folder)
-    session.send("(+ 1\t2")
-    session.expect_exact("(+ 1  2")
-    os.kill(session.pid, signal.SIGTSTP)
-    wait_until_stopped(session.pid)
-    os.kill(session.pid, signal.SIGCONT)
-    session.expect_exact("\r> (+ 1  2")
-    # The line goes on as it was: a backspace takes the 2, another the
+def test_terminal_given_back_while_suspended(opts, folder):
+    # Suspended (kill -TSTP) at its input line, quirn gives the terminal
+    # back: the shell's stty finds the modes it had. After fg it is raw
+    # again, and the prompt and the line are written again.
+    shell = start_job(opts.quirn, folder)
+    shell.expect_exact("> ")
+    shell.send("(+ 1\t2")
+    shell.expect_exact("(+ 1  2")
+    suspend_job(shell)
+    check(modes_now(shell) == "kept", "the terminal was not given back while quirn was stopped")
+    shell.expect_exact("sh$ ")
+    shell.sendline("fg")
+    shell.expect_exact("\r> (+ 1  2")
+    # The keys reach quirn at once: a backspace takes the 2, another the
     # tab's two columns.
-    session.send("\x7f\x7f 3)\r")
-    session.expect_exact("\b \b\b \b\b \b 3)\r\n")
-    session.expect_exact("4\r\n> ")
-    end_with_ctrl_d(session)
+    shell.send("\x7f\x7f 3)\r")
+    shell.expect_exact("\b \b\b \b\b \b 3)\r\n")
+    shell.expect_exact("4\r\n> ")
+    shell.send("\x1a")
+    shell.expect_exact("sh$ ")
+    check(modes_now(shell) == "kept", "quirn left the terminal's modes changed")
 
 
 def test_sigint_is_the_break_key(opts, folder):
@@ -161,7 +156,7 @@ if __name__ == "__main__":
         test_comint_sends_a_defun,
         test_escape_sequences,
         test_ctrl_d,
-        test_line_written_again_after_suspension,
+        test_terminal_given_back_while_suspended,
         test_sigint_is_the_break_key,
         test_utf8_terminal,
         test_other_locales_pass_bytes,

@@ -3,8 +3,9 @@ drawn full-screen in the terminal's alternate screen, what the session
 prints showing at its place on it, the view following the cursor on a
 terminal shorter than 25 rows, graphics drawn with half blocks (or as
 sixels where the terminal shows them), the PC key
-codes of GET-KEY, the screen drawn anew when the terminal is resized, and
-the terminal given back as it was at the end. A small
+codes of GET-KEY, the screen drawn anew when the terminal is resized, the
+screen left and the terminal given back while quirnpc is suspended and
+drawn anew after fg, and the terminal given back as it was at the end. A small
 model of the terminal applies the output, so the checks read the screen a
 person would see."""
 import codecs
@@ -17,7 +18,8 @@ import time
 
 import pexpect
 
-from harness import WAIT_SECONDS, check, expect_shell_report, run_cases, spawn, start_in_shell
+from harness import (WAIT_SECONDS, check, expect_shell_report, modes_now, run_cases, spawn, start_in_shell,
+                     start_job, suspend_job)
 
 ROWS, COLUMNS = 24, 80
 F1 = "\x1bOP"
@@ -144,6 +146,35 @@ def test_redrawn_on_resize_while_waiting(opts, folder):
     session.close()
 
 
+def test_screen_left_while_suspended(opts, folder):
+    # Suspended (kill -TSTP), quirnpc leaves its screen for the shell's and
+    # gives the terminal back; after fg it takes both again and draws the
+    # whole screen anew.
+    shell = start_job(opts.quirnpc, folder)
+    terminal = Terminal()
+    wait_until(shell, terminal, lambda: terminal.alternate and terminal.line(0).startswith("QUIRN version"),
+               "the banner")
+    shell.send("(+ 40 2)\r")
+    wait_until(shell, terminal, lambda: terminal.line(2) == "42", "the value on row 3")
+    suspend_job(shell)
+    terminal.feed(shell.before)
+    check(not terminal.alternate, "quirnpc kept its screen while stopped")
+    check(modes_now(shell) == "kept", "the terminal was not given back while quirnpc was stopped")
+    shell.expect_exact("sh$ ")
+    shell.sendline("fg")
+    wait_until(shell, terminal, lambda: terminal.alternate and terminal.line(0).startswith("QUIRN version")
+               and terminal.line(2) == "42" and terminal.line(3) == ">", "the screen drawn anew")
+    # Raw again: the keys reach quirnpc at once, and the tab is its two
+    # columns of the line, not the terminal's own echo.
+    shell.send("(+ 1\t2)")
+    wait_until(shell, terminal, lambda: terminal.line(3) == "> (+ 1  2)", "the line typed")
+    shell.send("\r")
+    wait_until(shell, terminal, lambda: terminal.line(4) == "3", "its value")
+    shell.send("\x1a")
+    shell.expect_exact("sh$ ")
+    check(modes_now(shell) == "kept", "quirnpc left the terminal's modes changed")
+
+
 def decode_sixels(data):
     """The pixels of one sixel image (the text between "q" and the string
     terminator): its raster size and a map of (x, y) to colour register."""
@@ -210,6 +241,7 @@ if __name__ == "__main__":
         test_dialogue_on_the_screen,
         test_arrow_key_at_the_input_line,
         test_redrawn_on_resize_while_waiting,
+        test_screen_left_while_suspended,
         test_graphics_as_sixels,
         test_terminal_modes_kept,
     ]))

@@ -2,9 +2,8 @@
 Emacs's inferior Lisp (comint over a pseudo-terminal, a defun sent with
 C-M-x) and rlwrap -a (its own line editing and history); and quirnpc's
 graphics in a real xterm that shows sixels (-ti vt340, on Xvfb). A case is
-skipped only when its programs are not installed."""
+skipped only when its programs are not installed (and fails then in CI)."""
 import os
-import shutil
 import struct
 import subprocess
 import sys
@@ -12,7 +11,7 @@ import time
 
 import pexpect
 
-from harness import FIB_DEFINITION, WAIT_SECONDS, busy_fib_argument, check, child_env, run_cases, spawn
+from harness import FIB_DEFINITION, WAIT_SECONDS, busy_fib_argument, check, child_env, require_programs, run_cases, spawn
 
 UP_ARROW = "\x1b[A"
 
@@ -63,13 +62,6 @@ def run_inferior_lisp(opts, folder, source, send, defined, call, answer):
                          capture_output=True, timeout=3 * WAIT_SECONDS)
     check(run.returncode == 0, "status %d, errors %r" % (run.returncode, run.stderr))
     return run.stdout.decode("latin-1")
-
-
-def skip_without(*programs):
-    missing = [p for p in programs if not shutil.which(p)]
-    if missing:
-        print("skipped: %s not installed" % ", ".join(missing))
-    return bool(missing)
 
 
 # Rows at the top and bottom of the xterm window that hold its border.
@@ -141,8 +133,7 @@ def light_in_cells(rows):
 
 
 def test_xterm_sixels(opts, folder):
-    if skip_without("Xvfb", "xterm", "xwd"):
-        return
+    require_programs("Xvfb", "xterm", "xwd")
     with open(os.path.join(folder, "scene.lsp"), "wb") as f:
         f.write(SIXEL_SCENE)
     read_end, write_end = os.pipe()
@@ -180,8 +171,7 @@ def test_xterm_sixels(opts, folder):
 
 
 def test_emacs_inferior_lisp(opts, folder):
-    if skip_without("emacs"):
-        return
+    require_programs("emacs")
     shown = run_inferior_lisp(opts, folder, "(defun square (x)\n  (* x x))\n", "(lisp-eval-defun)",
                               "SQUARE", "(square 12)\n", "144")
     check("> (defun square (x)\n1>   (* x x))\nSQUARE\n" in shown and "> (square 12)\n144\n> " in shown,
@@ -196,8 +186,7 @@ BUSY_SECONDS = 0.2
 
 
 def test_emacs_sends_a_buffer_of_definitions(opts, folder):
-    if skip_without("emacs"):
-        return
+    require_programs("emacs")
     busy = "%s\n(fib %d)\n" % (FIB_DEFINITION, busy_fib_argument(opts.quirn, BUSY_SECONDS))
     source = busy + "".join("(defun f%d (x)\n  (+ x %d))\n" % (n, n) for n in range(1, DEFINITIONS + 1))
     call = "(+%s)\n" % "".join("\n (f%d 0)" % n for n in range(1, DEFINITIONS + 1))
@@ -210,8 +199,7 @@ def test_emacs_sends_a_buffer_of_definitions(opts, folder):
 
 
 def test_rlwrap(opts, folder):
-    if skip_without("rlwrap"):
-        return
+    require_programs("rlwrap")
     session = spawn("rlwrap", ["-a", opts.quirn], cwd=folder, env=child_env({"HOME": folder}))
     session.expect_exact("QUIRN version")
     session.expect_exact("> ")

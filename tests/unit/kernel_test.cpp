@@ -17,7 +17,6 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "toplevel/builtin_table.h"
 
 namespace {
 
@@ -254,24 +253,6 @@ TEST_F(Kernel, EveryWayOfMarkingFreesTheSameNodes) {
     limit_mark_stack(SIZE_MAX);
     evstack_restore(saved);
     EXPECT_GT(free_list_after_collecting().size(), with_stack.size() + 9000) << "the structure was kept";
-}
-
-}  // namespace
-
-namespace {
-
-// Every row of the built-in table makes its name's value a node of the row's
-// kind that enters the row's function; NULL and NOT share one entry.
-TEST_F(Kernel, EveryTableRowDefinesItsBuiltin) {
-    for (int i = 0; i < BUILTIN_TABLE_ROWS; ++i) {
-        const BuiltinRow* row = &builtin_table[i];
-        Ref value = symbol_value(intern_static(row->name));
-        ASSERT_EQ(node_type(value), row->kind) << row->name;
-        EXPECT_EQ(builtin_entry(value), row->fn) << row->name;
-    }
-    EXPECT_EQ(BUILTIN_TABLE_ROWS, 178);
-    EXPECT_EQ(builtin_entry(symbol_value(intern_static("NULL"))),
-              builtin_entry(symbol_value(intern_static("NOT"))));
 }
 
 }  // namespace

@@ -1,25 +1,32 @@
 // The emulated PC display of quirnpc: pixels, lines and circles in the CGA
 // graphics modes, the screen-editing operations on the text screen, the
 // console's characters, and the screen image compared with saved pictures
-// (run with QUIRN_UPDATE_SCREENS=1 to write the pictures anew); the manual's
-// picture kept in doc/ compared with the one the build draws.
+// (`make pc-screens` writes them anew); the manual's picture kept in doc/
+// compared with the one the build draws.
 #include <gtest/gtest.h>
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/memory_map.h"
 #include "pc/device.h"
 #include "pc/font.h"
 #include "pc/graphics.h"
 #include "pc/png.h"
 #include "pc/screen.h"
 #include "pc/video.h"
+#include "pc_scenes.h"
+
+// A scene in a failure's report: its picture's name.
+void PrintTo(const PcScene& scene, std::ostream* out) { *out << scene.picture; }
 
 namespace {
 
@@ -28,11 +35,7 @@ using Pixels = std::set<Pixel>;
 
 class PcDisplay : public ::testing::Test {
 protected:
-    void SetUp() override {
-        graphics = GRAPHICS_INITIAL;
-        text_attribute = ATTRIBUTE_NORMAL;
-        video_service(MODE_TEXT_80, 0, 0, 0);
-    }
+    void SetUp() override { reset_pc_display(); }
 };
 
 std::vector<uint8_t> adapter_copy() { return {cga_memory(), cga_memory() + CGA_MEMORY_SIZE}; }
@@ -384,6 +387,16 @@ TEST_F(PcDisplay, GraphicsModesDrawAndReadCharacters) {
     expect_cursor(0, 0);
 }
 
+// The emulated memory but the adapter's and the cursor's bytes.
+std::vector<uint8_t> memory_outside_the_adapter() {
+    std::vector<uint8_t> memory(real_memory, real_memory + REAL_MEMORY_SIZE);
+    uint8_t* adapter = memory.data() + (cga_memory() - real_memory);
+    std::fill(adapter, adapter + CGA_MEMORY_SIZE, 0);
+    uint8_t* cursor = memory.data() + (real_address(0x40, 0x50) - real_memory);
+    cursor[0] = cursor[1] = 0;
+    return memory;
+}
+
 TEST_F(PcDisplay, BiosDataAreaFollowsTheDisplay) {
     select_mode(MODE_GRAPHICS_320);
     set_cursor(4, 9);
@@ -392,9 +405,18 @@ TEST_F(PcDisplay, BiosDataAreaFollowsTheDisplay) {
     EXPECT_EQ(*real_address(0x40, 0x51), 4);
     *real_address(0x40, 0x49) = 0xFF;  // a poked mode acts as 80-column text
     EXPECT_FALSE(video_state().graphics);
-    *real_address(0x40, 0x51) = 200;  // a poked cursor far off the screen
+    // A cursor poked far off the screen: the character lands in the adapter
+    // memory (its cells wrap around it), nothing else of the machine's
+    // memory changes but the cursor, which comes back to the last row.
+    *real_address(0x40, 0x51) = 200;
+    std::vector<uint8_t> before = memory_outside_the_adapter();
     pc_device.write_console_char('x');
+    expect_cursor(24, 10);
+    EXPECT_EQ(std::count(cga_memory(), cga_memory() + CGA_MEMORY_SIZE, 'x'), 1);
     clear_to_end_of_screen();
+    expect_cursor(24, 10);
+    for (int column = 10; column < SCREEN_COLUMNS; ++column) EXPECT_EQ(cell(24, column), BLANK_NORMAL);
+    EXPECT_TRUE(memory_outside_the_adapter() == before);
 }
 
 // ---- Screen images --------------------------------------------------------
@@ -430,64 +452,31 @@ void expect_same_pixels(const std::string& got_path, const std::string& want_pat
     EXPECT_TRUE(got == want) << got_path << " differs from " << want_path;
 }
 
-void expect_screen_like(const char* name) {
-    std::string saved = screens_folder() + name;
-    if (std::getenv("QUIRN_UPDATE_SCREENS") != nullptr) {
-        ASSERT_TRUE(write_screen_png(saved.c_str()));
-    }
-    std::string written = ::testing::TempDir() + name;
+// Each scene's screen image, 640 x 400, shows the pixels of its saved picture.
+class PcScreenImage : public ::testing::TestWithParam<PcScene> {
+protected:
+    void SetUp() override { reset_pc_display(); }
+};
+
+TEST_P(PcScreenImage, ShowsTheSavedPicture) {
+    SCOPED_TRACE("make pc-screens writes the pictures anew");
+    GetParam().draw();
+    std::string written = ::testing::TempDir() + GetParam().picture;
     ASSERT_TRUE(write_screen_png(written.c_str()));
     unsigned width = 0, height = 0;
     read_png_pixels(written, &width, &height);
     EXPECT_EQ(width, 640u);
     EXPECT_EQ(height, 400u);
-    expect_same_pixels(written, saved);
+    expect_same_pixels(written, screens_folder() + GetParam().picture);
 }
 
-void write_at(int row, int column, const char* text, uint8_t attribute) {
-    for (; *text; ++text, ++column) {
-        set_cursor(static_cast<int16_t>(row), static_cast<int16_t>(column));
-        video_service(static_cast<uint16_t>(0x0900 | static_cast<uint8_t>(*text)), attribute, 1, 0);
-    }
+std::string scene_name(const ::testing::TestParamInfo<PcScene>& info) {
+    std::string name = info.param.picture;
+    return name.substr(0, name.find('.'));
 }
 
-TEST_F(PcDisplay, TextScreenImage) {
-    write_at(0, 0, "QUIRN text screen", ATTRIBUTE_NORMAL);
-    for (int color = 0; color < 16; ++color)
-        write_at(2 + color, 4, "colour \xDB\xB2\xB1\xB0",
-                 static_cast<uint8_t>(color | (15 - color) % 8 << 4));
-    write_at(20, 40, "\xC9\xCD\xCD\xBB", 0x1F);
-    write_at(21, 40, "\xC8\xCD\xCD\xBC", 0x1F);
-    write_at(22, 0, "inverse", ATTRIBUTE_INVERSE);
-    write_at(24, 70, "\x01\x02\x03\x04\x05\x06\x0E\x0F", 0x8E);
-    expect_screen_like("text.png");
-}
-
-TEST_F(PcDisplay, FourColorScreenImage) {
-    select_mode(MODE_GRAPHICS_320);
-    select_colors(1, 1, 1);  // palette 1 on blue
-    draw_circle(160, 100, 80);
-    select_colors(2, 1, 1);
-    draw_line(0, 0, 319, 199);
-    select_colors(3, 1, 1);
-    draw_line(0, 199, 319, 0);
-    for (int y = 20; y < 40; ++y) draw_line(20, y, 60, y);
-    set_cursor(0, 0);
-    for (const char* p = "CGA 320"; *p; ++p) pc_device.write_console_char(*p);
-    expect_screen_like("mode4.png");
-}
-
-TEST_F(PcDisplay, TwoColorScreenImage) {
-    select_mode(MODE_GRAPHICS_640);
-    select_colors(1, 0, 14);  // in this mode the "background" is the colour of lit pixels
-    draw_circle(320, 100, 90);
-    for (int i = 0; i < 640; i += 40) draw_line(i, 0, 639 - i, 199);
-    select_colors(0, 0, 14);
-    draw_line(0, 100, 639, 100);
-    set_cursor(24, 70);
-    for (const char* p = "CGA 640"; *p; ++p) pc_device.write_console_char(*p);
-    expect_screen_like("mode6.png");
-}
+INSTANTIATE_TEST_SUITE_P(Scenes, PcScreenImage, ::testing::ValuesIn(PC_SCENES, PC_SCENES + PC_SCENE_COUNT),
+                         scene_name);
 
 // The manual's picture as the build draws it from the manual's example, and
 // the copy kept beside the manual in the repository so that it shows where

@@ -188,24 +188,42 @@ def test_key_read_100_calls_deep(page, opts):
     page.wait_for_text("> (deep 100)\n65\n> ")
 
 
-# Keys as the browser sends them, and what GET-KEY answers for each in
-# quirnpc: (key, code, text, key code, modifiers, answer).
-PC_KEYS = [
-    ("F1", "F1", "", 112, 0, 187),
-    ("ArrowUp", "ArrowUp", "", 38, 0, 200),
-    ("Delete", "Delete", "", 46, 0, 211),
+# The PC's scan codes of the extended keys, by the browser's key names, and
+# the Windows key code the browser sends with each; GET-KEY answers 128 +
+# the scan code in quirnpc.
+EXTENDED_KEYS = {
+    "F1": (59, 112), "F2": (60, 113), "F3": (61, 114), "F4": (62, 115), "F5": (63, 116),
+    "F6": (64, 117), "F7": (65, 118), "F8": (66, 119), "F9": (67, 120), "F10": (68, 121),
+    "Home": (71, 36), "ArrowUp": (72, 38), "PageUp": (73, 33), "ArrowLeft": (75, 37),
+    "ArrowRight": (77, 39), "End": (79, 35), "ArrowDown": (80, 40), "PageDown": (81, 34),
+    "Insert": (82, 45), "Delete": (83, 46),
+}
+# Other keys as the browser sends them, and what GET-KEY answers for each:
+# (key, code, text, key code, modifiers, answer).
+OTHER_KEYS = [
     ("2", "Digit2", "", 50, 2, 0),
     ("Escape", "Escape", "", 27, 0, 27),
     ("\u00e9", "", "\u00e9", 0, 0, 130),
     ("@", "KeyQ", "@", 81, 3, 64),   # AltGr-Q on a German keyboard
 ]
+# Answers shown on one row of the screen.
+ANSWERS_PER_ROW = 8
 
 
 def test_keys_reach_get_key(page, opts):
-    for key, code, text, key_code, modifiers, answer in PC_KEYS:
-        page.enter_line("(get-key)")
+    # Every extended key of the page's own table (SCAN_CODES, web/page/keys.js),
+    # then the others, read by one loop of GET-KEY.
+    table = page.evaluate("Object.keys(SCAN_CODES)")
+    check(sorted(table) == sorted(EXTENDED_KEYS), f"the page's table has the keys {sorted(table)}")
+    keys = [(name, name, "", EXTENDED_KEYS[name][1], 0, 128 + EXTENDED_KEYS[name][0]) for name in table]
+    keys += OTHER_KEYS
+    page.enter_line(f"(dotimes (i {len(keys)}) (princ (get-key))"
+                    f" (if (= (rem (1+ i) {ANSWERS_PER_ROW}) 0) (terpri) (princ \" \")))")
+    shown = ""
+    for i, (key, code, text, key_code, modifiers, answer) in enumerate(keys):
         page.browser.key(key, code, text, key_code, modifiers)
-        page.wait_for_text(f"> (get-key)\n{answer}\n> ")
+        shown += str(answer) + ("\n" if (i + 1) % ANSWERS_PER_ROW == 0 else " ")
+    page.wait_for_text(shown + "NIL\n> ")
 
 
 def test_break_keys_stop_an_endless_loop(page, opts):
