@@ -41,9 +41,15 @@ def load_transcript_parser():
 
 
 def builtin_names():
-    table = os.path.join(ROOT, "src", "lib", "builtin_list.h")
-    with open(table, encoding="latin-1") as f:
-        return re.findall(r'X\("([^"]+)"', f.read())
+    """Every built-in's name, from the rows of the source (a name followed by
+    its kind, SUBR or FSUBR), wherever a module keeps them."""
+    names = []
+    for folder, _, files in os.walk(os.path.join(ROOT, "src")):
+        for name in files:
+            if name.endswith((".h", ".cpp")):
+                with open(os.path.join(folder, name), encoding="latin-1") as f:
+                    names += re.findall(r'"([^"]+)",\s*F?SUBR\b', f.read())
+    return names
 
 
 # The keys a seed's second form has pressed: Ctrl-B (a break loop opens
