@@ -1,5 +1,5 @@
-// The built-in registry: the table of built-in functions and special forms,
-// the entry points of SUBR and FSUBR nodes, and define_builtin.
+// The built-in registry: the entry points of SUBR and FSUBR nodes, the rows
+// that list built-ins, and define_builtin.
 #pragma once
 
 #include "core/node.h"

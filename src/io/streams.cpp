@@ -1,7 +1,6 @@
 // Character streams: get_char, peek_char and put_char over NIL, FILE nodes
-// and character queues; the prompt; discarding a half-read console line;
-// files opened by name with the text-mode byte rules; and the gathering of
-// texts longer than one chunk.
+// and character queues; files opened by name with the text-mode byte
+// rules; and the gathering of texts longer than one chunk.
 #include "io/streams.h"
 
 #include <dirent.h>

@@ -1,6 +1,6 @@
-// Character streams (NIL, FILE nodes, character queues), the prompt, the
-// character counter of FLATSIZE and FLATC, and the discarding of a half-read
-// console line.
+// Character streams (NIL, FILE nodes, character queues), files opened by
+// name, the character counter of FLATSIZE and FLATC, and the gathering of
+// long texts.
 #pragma once
 
 #include <cstdio>

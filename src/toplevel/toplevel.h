@@ -1,5 +1,4 @@
-// Start-up, the top-level read-eval-print loop, and the output routines the
-// error reporter, the collector and the loader share.
+// Start-up, the top-level read-eval-print loop and the wrap-up.
 #pragma once
 
 #include "core/hooks.h"
