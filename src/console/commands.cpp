@@ -35,3 +35,13 @@ Ref bi_get_key(Ref args) {
     console_flush();
     return make_fixnum(device->get_key_code());
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow COMMAND_BUILTINS[] = {
+    {"DOS", SUBR, bi_dos},
+    {"GET-KEY", SUBR, bi_get_key},
+};
+// clang-format on
+const int COMMAND_BUILTIN_COUNT = sizeof COMMAND_BUILTINS / sizeof COMMAND_BUILTINS[0];

@@ -5,10 +5,8 @@
 
 #include <cstdio>
 
-#include "console/commands.h"
 #include "console/device.h"
 #include "console/transcript.h"
-#include "core/builtins.h"
 #include "core/context.h"
 #include "core/errors.h"
 #include "core/symbols.h"
@@ -266,10 +264,4 @@ void console_put_char(FileStream*, int c) {
         ++line.column;
     }
     copy_to_transcript(c);
-}
-
-void register_machine_builtins() {
-    static const BuiltinRow rows[] = {MACHINE_BUILTINS(BUILTIN_ROW)};
-    define_builtins(rows, sizeof rows / sizeof rows[0]);
-    device->register_builtins();
 }

@@ -29,7 +29,6 @@ void console_put_char(FileStream* fs, int c);
 // level (and throws away the keys typed ahead); other keys stay queued.
 void console_check_break_keys();
 void console_new_line();
-void register_machine_builtins();
 // Writes text straight to the screen, as the run-time library's formatted
 // output does: no break-key poll, no transcript copy (the banner and the
 // start-up failures).

@@ -45,3 +45,12 @@ Ref bi_transcript(Ref args) {
     if (name != NIL) transcript_file = open_file_stream_collecting(string_text(name), "w");
     return boolean(transcript_file != nullptr);
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow TRANSCRIPT_BUILTINS[] = {
+    {"TRANSCRIPT", SUBR, bi_transcript},
+};
+// clang-format on
+const int TRANSCRIPT_BUILTIN_COUNT = sizeof TRANSCRIPT_BUILTINS / sizeof TRANSCRIPT_BUILTINS[0];

@@ -3,7 +3,13 @@
 // and by TRANSCRIPT, closed at the wrap-up.
 #pragma once
 
+#include "core/builtins.h"
+
 struct FileStream;
+
+// TRANSCRIPT's row.
+extern const BuiltinRow TRANSCRIPT_BUILTINS[];
+extern const int TRANSCRIPT_BUILTIN_COUNT;
 
 // The transcript file, or null when none is open.
 extern FileStream* transcript_file;

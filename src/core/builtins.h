@@ -14,14 +14,6 @@ struct BuiltinRow {
     BuiltinFn fn;
 };
 
-// A list of built-ins is an X-macro that applies its argument to each row
-// (name, kind, entry point): toplevel/builtin_list.h for the table, and the
-// console's and the PC's extra built-ins. These make a row, the entry
-// point's prototype, and a count of one.
-#define BUILTIN_ROW(name, kind, fn) {name, kind, fn},
-#define BUILTIN_PROTOTYPE(name, kind, fn) Ref fn(Ref args);
-#define BUILTIN_COUNT(name, kind, fn) +1
-
 // Entry points of every SUBR and FSUBR node, indexed by the node's field.
 extern BuiltinFn entry_points[];
 inline BuiltinFn builtin_entry(Ref r) { return entry_points[node_at(r)->first]; }

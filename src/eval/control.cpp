@@ -6,6 +6,8 @@
 // Environment as it found it when it completes normally; every form that
 // pushes a Context pops it on every normal path. Non-local exits restore
 // both from the Context they land in.
+#include "eval/control.h"
+
 #include "core/args.h"
 #include "core/context.h"
 #include "core/errors.h"
@@ -464,3 +466,32 @@ Ref bi_errset(Ref args) {
     pop_context(&ctx);
     return result;
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow CONTROL_BUILTINS[] = {
+    {"COND", FSUBR, bi_cond},
+    {"CASE", FSUBR, bi_case},
+    {"AND", FSUBR, bi_and},
+    {"OR", FSUBR, bi_or},
+    {"LET", FSUBR, bi_let},
+    {"LET*", FSUBR, bi_let_star},
+    {"IF", FSUBR, bi_if},
+    {"PROG", FSUBR, bi_prog},
+    {"PROG*", FSUBR, bi_prog_star},
+    {"PROG1", FSUBR, bi_prog1},
+    {"PROG2", FSUBR, bi_prog2},
+    {"PROGN", FSUBR, bi_progn},
+    {"GO", FSUBR, bi_go},
+    {"RETURN", FSUBR, bi_return},
+    {"DO", FSUBR, bi_do},
+    {"DO*", FSUBR, bi_do_star},
+    {"DOLIST", FSUBR, bi_dolist},
+    {"DOTIMES", FSUBR, bi_dotimes},
+    {"CATCH", FSUBR, bi_catch},
+    {"THROW", FSUBR, bi_throw},
+    {"ERRSET", FSUBR, bi_errset},
+};
+// clang-format on
+const int CONTROL_BUILTIN_COUNT = sizeof CONTROL_BUILTINS / sizeof CONTROL_BUILTINS[0];

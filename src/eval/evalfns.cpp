@@ -7,6 +7,8 @@
 // EVAL, APPLY, FUNCALL and EVALHOOK work in the current Environment, so they
 // see the bindings of the LET or function they are called from; SET and
 // SYMBOL-VALUE touch only the global value held in the symbol itself.
+#include "eval/evalfns.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -268,3 +270,34 @@ Ref bi_continue(Ref args) {
     check_no_more_args(args);
     exit_continue();
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow EVALUATOR_BUILTINS[] = {
+    {"EVAL", SUBR, bi_eval},
+    {"APPLY", SUBR, bi_apply},
+    {"FUNCALL", SUBR, bi_funcall},
+    {"SET", SUBR, bi_set},
+    {"GENSYM", SUBR, bi_gensym},
+    {"MAKE-SYMBOL", SUBR, bi_make_symbol},
+    {"INTERN", SUBR, bi_intern},
+    {"SYMBOL-NAME", SUBR, bi_symbol_name},
+    {"SYMBOL-VALUE", SUBR, bi_symbol_value},
+    {"SYMBOL-PLIST", SUBR, bi_symbol_plist},
+    {"GET", SUBR, bi_get},
+    {"PUTPROP", SUBR, bi_putprop},
+    {"REMPROP", SUBR, bi_remprop},
+    {"HASH", SUBR, bi_hash},
+    {"MAKE-ARRAY", SUBR, bi_make_array},
+    {"AREF", SUBR, bi_aref},
+    {"ERROR", SUBR, bi_error},
+    {"CERROR", SUBR, bi_cerror},
+    {"BREAK", SUBR, bi_break},
+    {"CLEAN-UP", SUBR, bi_clean_up},
+    {"TOP-LEVEL", SUBR, bi_top_level},
+    {"CONTINUE", SUBR, bi_continue},
+    {"EVALHOOK", SUBR, bi_evalhook},
+};
+// clang-format on
+const int EVALUATOR_BUILTIN_COUNT = sizeof EVALUATOR_BUILTINS / sizeof EVALUATOR_BUILTINS[0];

@@ -5,6 +5,8 @@
 // All of them are FSUBRs: they receive their argument forms unevaluated and
 // evaluate exactly what they need, in the order a program can observe
 // (a SETF value form before anything inside its place).
+#include "eval/forms.h"
+
 #include "core/args.h"
 #include "core/errors.h"
 #include "core/store.h"
@@ -228,3 +230,19 @@ Ref bi_setf(Ref args) {
     evstack_restore(saved);
     return value;
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow FORM_BUILTINS[] = {
+    {"QUOTE", FSUBR, bi_quote},
+    {"FUNCTION", FSUBR, bi_function},
+    {"BACKQUOTE", FSUBR, bi_backquote},
+    {"LAMBDA", FSUBR, bi_lambda},
+    {"SETQ", FSUBR, bi_setq},
+    {"SETF", FSUBR, bi_setf},
+    {"DEFUN", FSUBR, bi_defun},
+    {"DEFMACRO", FSUBR, bi_defmacro},
+};
+// clang-format on
+const int FORM_BUILTIN_COUNT = sizeof FORM_BUILTINS / sizeof FORM_BUILTINS[0];

@@ -9,6 +9,8 @@
 // is defined. Float mode is IEEE double; the first FLONUM argument switches
 // a fold to it for good. Arguments are examined strictly left to right, so
 // an error about one argument comes before any later argument is looked at.
+#include "lib/arith.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -301,3 +303,45 @@ Ref bi_num_equal(Ref args) { return arith_compare(Relation::EQUAL, args); }
 Ref bi_not_equal(Ref args) { return arith_compare(Relation::NOT_EQUAL, args); }
 Ref bi_greater_equal(Ref args) { return arith_compare(Relation::GREATER_EQUAL, args); }
 Ref bi_greater(Ref args) { return arith_compare(Relation::GREATER, args); }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow ARITH_BUILTINS[] = {
+    {"MINUSP", SUBR, bi_minusp},
+    {"ZEROP", SUBR, bi_zerop},
+    {"PLUSP", SUBR, bi_plusp},
+    {"EVENP", SUBR, bi_evenp},
+    {"ODDP", SUBR, bi_oddp},
+    {"TRUNCATE", SUBR, bi_truncate},
+    {"FLOAT", SUBR, bi_float},
+    {"+", SUBR, bi_add},
+    {"-", SUBR, bi_subtract},
+    {"*", SUBR, bi_multiply},
+    {"/", SUBR, bi_divide},
+    {"1+", SUBR, bi_one_plus},
+    {"1-", SUBR, bi_one_minus},
+    {"REM", SUBR, bi_rem},
+    {"MIN", SUBR, bi_min},
+    {"MAX", SUBR, bi_max},
+    {"ABS", SUBR, bi_abs},
+    {"SIN", SUBR, bi_sin},
+    {"COS", SUBR, bi_cos},
+    {"TAN", SUBR, bi_tan},
+    {"EXPT", SUBR, bi_expt},
+    {"EXP", SUBR, bi_exp},
+    {"SQRT", SUBR, bi_sqrt},
+    {"RANDOM", SUBR, bi_random},
+    {"LOGAND", SUBR, bi_logand},
+    {"LOGIOR", SUBR, bi_logior},
+    {"LOGXOR", SUBR, bi_logxor},
+    {"LOGNOT", SUBR, bi_lognot},
+    {"<", SUBR, bi_less},
+    {"<=", SUBR, bi_less_equal},
+    {"=", SUBR, bi_num_equal},
+    {"/=", SUBR, bi_not_equal},
+    {">=", SUBR, bi_greater_equal},
+    {">", SUBR, bi_greater},
+};
+// clang-format on
+const int ARITH_BUILTIN_COUNT = sizeof ARITH_BUILTINS / sizeof ARITH_BUILTINS[0];

@@ -7,6 +7,8 @@
 // keeps its stream protected while it works: a break loop opened by a break
 // key during console output may change those symbols and collect, and the
 // stream in use must not be freed under it.
+#include "lib/iofns.h"
+
 #include "core/args.h"
 #include "core/errors.h"
 #include "core/node.h"
@@ -175,3 +177,25 @@ Ref bi_read_line(Ref args) {
     evstack_restore(saved);
     return result;
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow IO_BUILTINS[] = {
+    {"READ", SUBR, bi_read},
+    {"PRINT", SUBR, bi_print},
+    {"PRIN1", SUBR, bi_prin1},
+    {"PRINC", SUBR, bi_princ},
+    {"TERPRI", SUBR, bi_terpri},
+    {"FLATSIZE", SUBR, bi_flatsize},
+    {"FLATC", SUBR, bi_flatc},
+    {"OPENI", SUBR, bi_openi},
+    {"OPENO", SUBR, bi_openo},
+    {"CLOSE", SUBR, bi_close},
+    {"READ-CHAR", SUBR, bi_read_char},
+    {"PEEK-CHAR", SUBR, bi_peek_char},
+    {"WRITE-CHAR", SUBR, bi_write_char},
+    {"READ-LINE", SUBR, bi_read_line},
+};
+// clang-format on
+const int IO_BUILTIN_COUNT = sizeof IO_BUILTINS / sizeof IO_BUILTINS[0];

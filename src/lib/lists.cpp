@@ -9,6 +9,8 @@
 // first atom, so the atom ending a dotted list is never an element. Walks
 // that could go on forever over a circular list detect the cycle and report
 // it; the tree rewriters bound how deeply they nest through cars.
+#include "lib/lists.h"
+
 #include <cstring>
 
 #include "core/args.h"
@@ -52,10 +54,6 @@ struct Test {
 // run directly, with the same answer and the same allocations as the call.
 // EQL is the default test of every searching built-in, which makes this the
 // common case.
-Ref bi_eq(Ref args);  // the equality built-ins, at the end of this file
-Ref bi_eql(Ref args);
-Ref bi_equal(Ref args);
-
 static TestKind test_kind(Ref fn) {
     if (!is_type(fn, SUBR)) return TestKind::APPLIED;
     BuiltinFn entry = builtin_entry(fn);
@@ -624,3 +622,73 @@ static Ref compare_two(Ref args, EqualityFn equal) {
 Ref bi_eq(Ref args) { return compare_two(args, is_eq); }
 Ref bi_eql(Ref args) { return compare_two(args, is_eql); }
 Ref bi_equal(Ref args) { return compare_two(args, is_equal); }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow LIST_BUILTINS[] = {
+    {"CAR", SUBR, bi_car},
+    {"CDR", SUBR, bi_cdr},
+    {"CAAR", SUBR, bi_caar},
+    {"CADR", SUBR, bi_cadr},
+    {"CDAR", SUBR, bi_cdar},
+    {"CDDR", SUBR, bi_cddr},
+    {"CAAAR", SUBR, bi_caaar},
+    {"CAADR", SUBR, bi_caadr},
+    {"CADAR", SUBR, bi_cadar},
+    {"CADDR", SUBR, bi_caddr},
+    {"CDAAR", SUBR, bi_cdaar},
+    {"CDADR", SUBR, bi_cdadr},
+    {"CDDAR", SUBR, bi_cddar},
+    {"CDDDR", SUBR, bi_cdddr},
+    {"CAAAAR", SUBR, bi_caaaar},
+    {"CAAADR", SUBR, bi_caaadr},
+    {"CAADAR", SUBR, bi_caadar},
+    {"CAADDR", SUBR, bi_caaddr},
+    {"CADAAR", SUBR, bi_cadaar},
+    {"CADADR", SUBR, bi_cadadr},
+    {"CADDAR", SUBR, bi_caddar},
+    {"CADDDR", SUBR, bi_cadddr},
+    {"CDAAAR", SUBR, bi_cdaaar},
+    {"CDAADR", SUBR, bi_cdaadr},
+    {"CDADAR", SUBR, bi_cdadar},
+    {"CDADDR", SUBR, bi_cdaddr},
+    {"CDDAAR", SUBR, bi_cddaar},
+    {"CDDADR", SUBR, bi_cddadr},
+    {"CDDDAR", SUBR, bi_cdddar},
+    {"CDDDDR", SUBR, bi_cddddr},
+    {"CONS", SUBR, bi_cons},
+    {"LIST", SUBR, bi_list},
+    {"APPEND", SUBR, bi_append},
+    {"REVERSE", SUBR, bi_reverse},
+    {"LAST", SUBR, bi_last},
+    {"NTH", SUBR, bi_nth},
+    {"NTHCDR", SUBR, bi_nthcdr},
+    {"MEMBER", SUBR, bi_member},
+    {"ASSOC", SUBR, bi_assoc},
+    {"SUBST", SUBR, bi_subst},
+    {"SUBLIS", SUBR, bi_sublis},
+    {"REMOVE", SUBR, bi_remove},
+    {"LENGTH", SUBR, bi_length},
+    {"MAPC", SUBR, bi_mapc},
+    {"MAPCAR", SUBR, bi_mapcar},
+    {"MAPL", SUBR, bi_mapl},
+    {"MAPLIST", SUBR, bi_maplist},
+    {"RPLACA", SUBR, bi_rplaca},
+    {"RPLACD", SUBR, bi_rplacd},
+    {"NCONC", SUBR, bi_nconc},
+    {"DELETE", SUBR, bi_delete},
+    {"ATOM", SUBR, bi_atom},
+    {"SYMBOLP", SUBR, bi_symbolp},
+    {"NUMBERP", SUBR, bi_numberp},
+    {"BOUNDP", SUBR, bi_boundp},
+    {"NULL", SUBR, bi_null},
+    {"NOT", SUBR, bi_null},
+    {"LISTP", SUBR, bi_listp},
+    {"CONSP", SUBR, bi_consp},
+    {"EQ", SUBR, bi_eq},
+    {"EQL", SUBR, bi_eql},
+    {"EQUAL", SUBR, bi_equal},
+};
+// clang-format on
+const int LIST_BUILTIN_COUNT = sizeof LIST_BUILTINS / sizeof LIST_BUILTINS[0];

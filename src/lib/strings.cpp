@@ -4,6 +4,8 @@
 // existing string. Positions, lengths and codes are the low 16 bits of their
 // FIXNUM arguments, signed; the arithmetic on them is done in int so that
 // no sum wraps around.
+#include "lib/strings.h"
+
 #include <cstring>
 
 #include "core/args.h"
@@ -94,3 +96,15 @@ Ref bi_char(Ref args) {
         fail_with("index out of range", make_fixnum(index));
     return make_fixnum(static_cast<int8_t>(text[index]));
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow STRING_BUILTINS[] = {
+    {"STRCAT", SUBR, bi_strcat},
+    {"SUBSTR", SUBR, bi_substr},
+    {"STRING", SUBR, bi_string},
+    {"CHAR", SUBR, bi_char},
+};
+// clang-format on
+const int STRING_BUILTIN_COUNT = sizeof STRING_BUILTINS / sizeof STRING_BUILTINS[0];

@@ -131,3 +131,21 @@ Ref bi_address_of(Ref args) {
     check_no_more_args(args);
     return make_fixnum(static_cast<int32_t>(value));
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow SYSTEM_BUILTINS[] = {
+    {"BAKTRACE", SUBR, bi_baktrace},
+    {"GC", SUBR, bi_gc},
+    {"EXPAND", SUBR, bi_expand},
+    {"ALLOC", SUBR, bi_alloc},
+    {"MEM", SUBR, bi_mem},
+    {"TYPE-OF", SUBR, bi_type_of},
+    {"EXIT", SUBR, bi_exit},
+    {"PEEK", SUBR, bi_peek},
+    {"POKE", SUBR, bi_poke},
+    {"ADDRESS-OF", SUBR, bi_address_of},
+};
+// clang-format on
+const int SYSTEM_BUILTIN_COUNT = sizeof SYSTEM_BUILTINS / sizeof SYSTEM_BUILTINS[0];

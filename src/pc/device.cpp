@@ -133,10 +133,7 @@ static bool device_option(const char* arg) {
     return true;
 }
 
-static void register_device_builtins() {
-    static const BuiltinRow rows[] = {PC_BUILTINS(BUILTIN_ROW)};
-    define_builtins(rows, sizeof rows / sizeof rows[0]);
-}
+static void register_device_builtins() { define_builtins(PC_BUILTINS, PC_BUILTIN_COUNT); }
 
 const Device pc_device = {read_key,
                           poll_key,

@@ -1,12 +1,25 @@
-// The built-in table: its rows in registration order, made from the list
-// in toplevel/builtin_list.h, and the prototypes of their entry points, each
-// defined in the module of its subject.
+// The built-in table: the order in which start-up defines the built-ins of
+// both programs, by name, and the search for each name's row in the table
+// of the module that defines the built-in, beside its function. (The
+// device's own built-ins follow, from the device's table.)
 #pragma once
 
 #include "core/builtins.h"
-#include "toplevel/builtin_list.h"
 
-BUILTIN_TABLE(BUILTIN_PROTOTYPE)
+// The names in the order of definition. Each name's symbol is entered in
+// this order, so the symbol table's layout, and what MEM reports, depend
+// on it.
+extern const char* const builtin_order[];
+extern const int BUILTIN_ORDER_LENGTH;
 
-extern const BuiltinRow builtin_table[];
-constexpr int BUILTIN_TABLE_ROWS = 0 BUILTIN_TABLE(BUILTIN_COUNT);
+// The table of rows of each module that defines built-ins of the order.
+struct BuiltinModule {
+    const BuiltinRow* rows;
+    int count;
+};
+extern const BuiltinModule builtin_modules[];
+extern const int BUILTIN_MODULE_COUNT;
+
+// Defines the built-ins of the order, each from its module's row. A name
+// that no module has a row for stops the program.
+void define_builtins_in_order();

@@ -4,6 +4,7 @@
 #include "toplevel/init.h"
 
 #include "console/console.h"
+#include "console/device.h"
 #include "core/builtins.h"
 #include "core/errors.h"
 #include "core/hooks.h"
@@ -40,8 +41,8 @@ void init_interpreter() {
     init_symbol_table();
     init_trace_stack();
     init_object_system();
-    define_builtins(builtin_table, BUILTIN_TABLE_ROWS);
-    register_machine_builtins();
+    define_builtins_in_order();
+    device->register_builtins();
     enter_reader_symbols();
     init_read_table();
     enter_argument_symbols();

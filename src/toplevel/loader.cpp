@@ -74,3 +74,12 @@ Ref bi_load(Ref args) {
     check_no_more_args(args);
     return boolean(load_file(name_text(name), verbose, print));
 }
+
+// ---- The table -------------------------------------------------------------
+// This file's built-ins, listed in the order start-up defines them.
+// clang-format off
+const BuiltinRow LOADER_BUILTINS[] = {
+    {"LOAD", SUBR, bi_load},
+};
+// clang-format on
+const int LOADER_BUILTIN_COUNT = sizeof LOADER_BUILTINS / sizeof LOADER_BUILTINS[0];

@@ -2,7 +2,12 @@
 // and a script.
 #pragma once
 
+#include "core/builtins.h"
 #include "core/node.h"
+
+// LOAD's row.
+extern const BuiltinRow LOADER_BUILTINS[];
+extern const int LOADER_BUILTIN_COUNT;
 
 // Loads a source file (".lsp" added to a name without a point, unless
 // as_named); a first line starting with "#!" is skipped. An error that

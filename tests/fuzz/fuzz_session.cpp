@@ -23,7 +23,7 @@
 #include "io/printer.h"
 #include "io/reader.h"
 #include "io/streams.h"
-#include "toplevel/builtin_table.h"
+#include "lib/system.h"
 #include "toplevel/errors.h"
 #include "toplevel/init.h"
 #include "toplevel/toplevel.h"
