@@ -76,9 +76,11 @@ int shown_drawing = -1;
 int at_row = -1, at_column = -1;
 int current_colors = NO_COLORS;
 
+// The coarse clock is enough to pace the refreshes; the web build's C
+// library has only the fine one, and leaves `now` unset for the other.
 long long now_ns() {
     timespec now;
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) != 0) clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
