@@ -10,6 +10,7 @@
 
 Context* innermost_context;  // null when no frame is active
 Ref jump_value;              // the value handed to the latest exit's receiver
+int jump_code;               // which exit that was: CTX_GO, CTX_RETURN, ...
 
 void push_context(Context* ctx, int flags, Ref expr) {
     ctx->flags = flags;
@@ -24,6 +25,8 @@ void push_context(Context* ctx, int flags, Ref expr) {
 
 void jump_to_context(Context* ctx, int code, Ref value) {
     QUIRN_ASSERT(ctx->saved_top >= evstack_top);
+    jump_code = code;
+    jump_value = value;
     innermost_context = ctx;
     evstack_top = ctx->saved_top;
     evstack_close_reserve();
@@ -31,8 +34,14 @@ void jump_to_context(Context* ctx, int code, Ref value) {
     environment = ctx->saved_environment;
     trace_depth = ctx->saved_trace_depth;
     walk_top = ctx->saved_walk_top;
-    jump_value = value;
     _longjmp(ctx->resume, code);
+}
+
+void check_context_balance(const Context* ctx) {
+    QUIRN_ASSERT(evstack_top == ctx->saved_top);
+    QUIRN_ASSERT(environment == ctx->saved_environment);
+    QUIRN_ASSERT(trace_depth == ctx->saved_trace_depth);
+    QUIRN_ASSERT(walk_top == ctx->saved_walk_top);
 }
 
 static Context* find_context(int flag) {

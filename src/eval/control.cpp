@@ -218,28 +218,17 @@ static inline bool has_statement(Ref body) {
     return false;
 }
 
-// Runs a tag body that has a statement under a fresh Context that GO and
-// RETURN reach (see run_tagbody).
-[[gnu::noinline]] static bool run_statements(Ref body, Ref* result) {
-    Context ctx;
-    push_context(&ctx, CTX_GO | CTX_RETURN, body);
-    Ref cell;
-    switch (ARM_CONTEXT(ctx)) {
-        case CTX_RETURN:
-            *result = jump_value;
-            pop_context(&ctx);
-            return true;
-        case CTX_GO:  // jump_value is the body cell holding the tag
-            cell = cdr(jump_value);
-            break;
-        default: cell = body; break;
-    }
+// Evaluates the statements of a tag body from `cell` on, taking the exits
+// that end a statement as they are left pending; the tag body's Context is
+// the innermost. Answers whether a RETURN ended the body, with its value in
+// *result.
+static inline bool run_statements_from(Ref cell, Ref* result) {
     for (; is_cons(cell); cell = cdr(cell)) {
         if (!is_cons(car(cell))) {
             poll_keyboard();  // a tag, as in has_statement
             continue;
         }
-        arm_tail(&ctx);
+        arm_tail(innermost_context);
         evaluate(car(cell));
         if (pending_exit == CTX_GO) {
             pending_exit = 0;
@@ -247,12 +236,29 @@ static inline bool has_statement(Ref body) {
         } else if (pending_exit == CTX_RETURN) {
             pending_exit = 0;
             *result = jump_value;
-            pop_context(&ctx);
             return true;
         }
     }
-    pop_context(&ctx);
     return false;
+}
+
+// A GO or RETURN that jumped to the tag body: a RETURN ends it, a GO goes on
+// after the tag (jump_value is the body cell holding it).
+[[gnu::cold]] static bool resume_statements(Ref* result) {
+    if (jump_code == CTX_RETURN) {
+        *result = jump_value;
+        return true;
+    }
+    return run_statements_from(cdr(jump_value), result);
+}
+
+// Runs a tag body that has a statement under a fresh Context that GO and
+// RETURN reach (see run_tagbody).
+[[gnu::noinline]] static bool run_statements(Ref body, Ref* result) {
+    bool returned;
+    RUN_IN_CONTEXT(CTX_GO | CTX_RETURN, body, returned = run_statements_from(body, result),
+                   returned = resume_statements(result));
+    return returned;
 }
 
 // Runs a body whose CONS elements are evaluated in order and whose other
@@ -425,14 +431,8 @@ Ref bi_catch(Ref args) {
     Ref tag;
     PROTECT1(tag);
     tag = next_evaluated_arg(&args);
-    Context ctx;
-    push_context(&ctx, CTX_THROW, tag);
     Ref result;
-    if (ARM_CONTEXT(ctx) == 0)
-        result = evaluate_body(args);
-    else
-        result = jump_value;
-    pop_context(&ctx);
+    RUN_IN_CONTEXT(CTX_THROW, tag, result = evaluate_body(args), result = jump_value);
     evstack_restore(saved);
     return result;
 }
@@ -456,14 +456,8 @@ Ref bi_errset(Ref args) {
     Ref form = next_arg(&args);
     Ref print_flag = more_args(args) ? next_arg(&args) : s_t;
     check_no_more_args(args);
-    Context ctx;
-    push_context(&ctx, CTX_ERROR, print_flag);
-    if (ARM_CONTEXT(ctx) != 0) {
-        pop_context(&ctx);
-        return NIL;
-    }
-    Ref result = make_cons(evaluate(form), NIL);
-    pop_context(&ctx);
+    Ref result;
+    RUN_IN_CONTEXT(CTX_ERROR, print_flag, result = make_cons(evaluate(form), NIL), result = NIL);
     return result;
 }
 
