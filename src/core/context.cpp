@@ -34,7 +34,7 @@ void jump_to_context(Context* ctx, int code, Ref value) {
     environment = ctx->saved_environment;
     trace_depth = ctx->saved_trace_depth;
     walk_top = ctx->saved_walk_top;
-    _longjmp(ctx->resume, code);
+    _longjmp(ctx->resume, 1);  // any value but 0: the exit is in jump_code
 }
 
 void check_context_balance(const Context* ctx) {

@@ -74,9 +74,6 @@ inline void pop_context(Context* ctx) {
     if constexpr (checks_enabled) check_context_balance(ctx);
     innermost_context = ctx->previous;
 }
-// Arms the frame: 0 when called, the exit code when resumed. A macro, since
-// the resume point must be in the owner's own activation.
-#define ARM_CONTEXT(ctx) _setjmp((ctx).resume)
 [[noreturn]] void jump_to_context(Context* ctx, int code, Ref value);
 
 // The cell of a tag body that holds `label` (found by identity), or NIL.

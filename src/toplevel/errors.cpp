@@ -12,9 +12,7 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
-#include "eval/eval.h"
 #include "io/printer.h"
-#include "io/reader.h"
 #include "io/streams.h"
 #include "lib/system.h"
 #include "toplevel/loader.h"
@@ -70,6 +68,24 @@ void write_error_report(const char* kind, const char* cont_message, const char* 
     evstack_restore(saved);
 }
 
+// An exit to the break loop: CLEAN-UP ends it aborting, CONTINUE ends it
+// when the report is continuable, and after an error it reads on. Answers
+// whether the loop ends aborting (so does the end of input).
+static bool resume_break_loop(bool continuable) {
+    switch (jump_code) {
+        case CTX_CLEANUP: return true;
+        case CTX_CONTINUE:
+            // Refused as an error, which resumes this loop again.
+            if (!continuable) fail_no_break("this error can't be continued");
+            put_text("[ continue from break loop ]\n");
+            return false;
+        default:
+            discard_input_line();
+            read_eval_print();
+            return true;
+    }
+}
+
 // The nested read-eval-print loop. Returns only when the user continues a
 // continuable report; aborting unwinds silently to the next error frame.
 void break_loop(const char* kind, const char* cont_message, const char* message, Ref arg, bool continuable) {
@@ -80,40 +96,10 @@ void break_loop(const char* kind, const char* cont_message, const char* message,
         print_backtrace(is_fixnum(limit) ? fixnum_low16(limit) : -1);
     }
     ++break_level;
-    Ref** saved = evstack_save();
-    Ref expr;
-    PROTECT1(expr);
-    Context ctx;
-    push_context(&ctx, CTX_ERROR | CTX_CLEANUP | CTX_CONTINUE, s_t);
     bool aborting;
-    for (;;) {
-        int code = ARM_CONTEXT(ctx);
-        if (code == CTX_ERROR) {
-            discard_input_line();
-            continue;
-        }
-        if (code == CTX_CLEANUP) {
-            aborting = true;
-            break;
-        }
-        if (code == CTX_CONTINUE) {
-            if (continuable) {
-                put_text("[ continue from break loop ]\n");
-                aborting = false;
-                break;
-            }
-            fail_no_break("this error can't be continued");
-        }
-        if (!read_expr(symbol_value(s_standard_input), &expr, false)) {
-            aborting = true;
-            break;
-        }
-        expr = evaluate(expr);
-        print_value(expr);
-    }
-    pop_context(&ctx);
+    RUN_IN_CONTEXT(CTX_ERROR | CTX_CLEANUP | CTX_CONTINUE, s_t, (read_eval_print(), aborting = true),
+                   aborting = resume_break_loop(continuable));
     --break_level;
-    evstack_restore(saved);
     if (aborting) {
         put_text("[ abort to previous level ]\n");
         signal_error(nullptr, NIL);

@@ -23,6 +23,16 @@ constexpr size_t LOAD_NAME_LIMIT = 4096;
 
 LoadPlace load_place;
 
+// Reads the open source file's expressions one by one into *expr (a
+// protected place), evaluating each and printing its value on request.
+static LoadOutcome evaluate_file(Ref file, Ref* expr, bool print) {
+    while (read_file_expr(file, expr, &load_place.line)) {
+        *expr = evaluate(*expr);
+        if (print) print_value(*expr);
+    }
+    return LOAD_DONE;
+}
+
 LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named) {
     char path[LOAD_NAME_LIMIT];
     int n = std::snprintf(path, sizeof path, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
@@ -47,17 +57,9 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     size_t kept = std::min(static_cast<size_t>(n), sizeof load_place.name - 1);
     std::memcpy(load_place.name, path, kept);
     load_place.name[kept] = '\0';
-    Context ctx;
-    push_context(&ctx, CTX_ERROR, s_t);
-    LoadOutcome outcome = LOAD_ENDED_BY_ERROR;
-    if (ARM_CONTEXT(ctx) == 0) {
-        while (read_file_expr(file, &expr, &load_place.line)) {
-            expr = evaluate(expr);
-            if (print) print_value(expr);
-        }
-        outcome = LOAD_DONE;
-    }
-    pop_context(&ctx);
+    LoadOutcome outcome;
+    RUN_IN_CONTEXT(CTX_ERROR, s_t, outcome = evaluate_file(file, &expr, print),
+                   outcome = LOAD_ENDED_BY_ERROR);
     load_place = outer;
     close_file_node(file);
     evstack_restore(saved);

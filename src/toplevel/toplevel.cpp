@@ -151,6 +151,17 @@ void toplevel_reset_after_unwinding() {
     discard_input_line();
 }
 
+void read_eval_print() {
+    Ref** saved = evstack_save();
+    Ref expr;
+    PROTECT1(expr);
+    while (read_expr(symbol_value(s_standard_input), &expr, false)) {
+        expr = evaluate(expr);
+        print_value(expr);
+    }
+    evstack_restore(saved);
+}
+
 static void load_command_line_files(char** files, int count, bool verbose) {
     for (int i = 0; i < count; ++i) {
         if (!load_file(files[i], true, verbose)) {
@@ -173,6 +184,16 @@ static void enter_script_arguments(int argc, char** argv, int script) {
     evstack_restore(saved);
 }
 
+// Loads the script at `path`; answers the run's exit status when the load
+// completes. A script named without ".lsp" (a command with a "#!" line) is
+// taken as named when that file exists.
+static int run_script_file(const char* path) {
+    bool as_named = access(path, F_OK) == 0;
+    LoadOutcome outcome = load_source(path, false, false, as_named);
+    if (outcome == LOAD_NOT_OPENED) fail_with("can't load file", make_string(path));
+    return outcome == LOAD_DONE ? EXIT_NORMAL : EXIT_FAILED;
+}
+
 // Runs a script: the file loaded with nothing announced or echoed, the
 // console input left to the program, standard error its *ERROR-OUTPUT*
 // and where errors are reported. An error the script does not catch has
@@ -186,19 +207,23 @@ static void enter_script_arguments(int argc, char** argv, int script) {
     PROTECT_KEEP(script_report_stream);
     enter_system_variable("*ERROR-OUTPUT*", script_report_stream);
     enter_script_arguments(argc, argv, script);
-    Context top;
-    push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
-    volatile int status = EXIT_FAILED;
-    if (ARM_CONTEXT(top) == 0) {
-        // A script named without ".lsp" (a command with a "#!" line) is
-        // taken as named when that file exists.
-        bool as_named = access(argv[script], F_OK) == 0;
-        LoadOutcome outcome = load_source(argv[script], false, false, as_named);
-        if (outcome == LOAD_NOT_OPENED) fail_with("can't load file", make_string(argv[script]));
-        if (outcome == LOAD_DONE) status = EXIT_NORMAL;
-    }
-    pop_context(&top);
+    int status;
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, s_t, status = run_script_file(argv[script]),
+                   status = EXIT_FAILED);
     wrap_up_with(status);
+}
+
+// An exit during start-up: the interpreter cannot run half made.
+[[noreturn]] static void fail_to_start() {
+    console_write_raw("fatal initialization error\n");
+    wrap_up_with(EXIT_FATAL);
+}
+
+// Every exit to the top level resets it and reads on; TOP-LEVEL says so.
+static void resume_top_level() {
+    if (jump_code == CTX_TOPLEVEL) put_text("[ back to the top level ]\n");
+    toplevel_reset_after_unwinding();
+    read_eval_print();
 }
 
 static int run_top_level(int argc, char** argv) {
@@ -206,39 +231,15 @@ static int run_top_level(int argc, char** argv) {
     console_start(BANNER, cl.script == 0);
     if (cl.transcript_name) open_transcript(cl.transcript_name);
 
-    Context startup;
-    push_context(&startup, CTX_TOPLEVEL | CTX_ERROR, STARTUP_MARKER);
-    if (ARM_CONTEXT(startup)) {
-        console_write_raw("fatal initialization error\n");
-        wrap_up_with(EXIT_FATAL);
-    }
-    init_interpreter();
-    pop_context(&startup);
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, STARTUP_MARKER, init_interpreter(), fail_to_start());
     if (cl.script) run_script(argc, argv, cl.script);
 
-    Ref expr;
-    PROTECT1(expr);
-    Context top;
-    push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
-    if (ARM_CONTEXT(top) == 0)
-        load_file("init.lsp", false, false);
-    else
-        toplevel_reset_after_unwinding();
-    if (ARM_CONTEXT(top) == 0)
-        load_command_line_files(argv + 1, cl.file_count, cl.verbose);
-    else
-        toplevel_reset_after_unwinding();
-    for (;;) {
-        int code = ARM_CONTEXT(top);
-        if (code != 0) {
-            if (code == CTX_TOPLEVEL) put_text("[ back to the top level ]\n");
-            toplevel_reset_after_unwinding();
-        }
-        if (!read_expr(symbol_value(s_standard_input), &expr, false)) break;
-        expr = evaluate(expr);
-        print_value(expr);
-    }
-    pop_context(&top);
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, s_t, load_file("init.lsp", false, false),
+                   toplevel_reset_after_unwinding());
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, s_t,
+                   load_command_line_files(argv + 1, cl.file_count, cl.verbose),
+                   toplevel_reset_after_unwinding());
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, s_t, read_eval_print(), resume_top_level());
     wrap_up();
 }
 

@@ -22,3 +22,7 @@ int quirn_main(int argc, char** argv, const Device* device);
 
 // What every resumption of the top-level frame resets, silently.
 void toplevel_reset_after_unwinding();
+
+// Reads expressions from *STANDARD-INPUT*, evaluating each and printing its
+// value, until the input ends: the top level's loop and the break loop's.
+void read_eval_print();

@@ -20,8 +20,6 @@
 #include "eval/eval.h"
 #include "fake_host.h"
 #include "host/host_terminal.h"
-#include "io/printer.h"
-#include "io/reader.h"
 #include "io/streams.h"
 #include "lib/system.h"
 #include "toplevel/errors.h"
@@ -197,6 +195,18 @@ void begin_input(const unsigned char* data, size_t size) {
     fake_host_plan_key(data[0], 1 + data[1] * PLANNED_POLL_STEP);
 }
 
+[[noreturn]] void fail_to_start() {
+    std::fputs("fuzz: the interpreter failed to start\n", stderr);
+    std::abort();
+}
+
+// An error, TOP-LEVEL or Ctrl-C unwound to the session: reset as the top
+// level does, and read on until the input's budget is spent.
+void resume_session() {
+    toplevel_reset_after_unwinding();
+    if (!fake_host_budget_spent()) read_eval_print();
+}
+
 }  // namespace
 
 void fuzz_session_start() {
@@ -207,39 +217,14 @@ void fuzz_session_start() {
     install_hooks();
     use_device(&fake_device);
     console_start("", true);
-    Context startup;
-    push_context(&startup, CTX_TOPLEVEL | CTX_ERROR, 1);
-    if (ARM_CONTEXT(startup)) {
-        std::fputs("fuzz: the interpreter failed to start\n", stderr);
-        std::abort();
-    }
-    init_interpreter();
-    replace_host_builtins();
-    take_snapshot();
-    pop_context(&startup);
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, 1,
+                   (init_interpreter(), replace_host_builtins(), take_snapshot()), fail_to_start());
 }
 
 void fuzz_session_run(const unsigned char* data, size_t size) {
     fuzz_session_start();
     restore_snapshot();
     begin_input(data, size);
-    Ref** saved = evstack_save();
-    static Ref expr;  // static: read again after a resumption
-    PROTECT1(expr);
-    Context top;
-    push_context(&top, CTX_TOPLEVEL | CTX_ERROR, s_t);
-    for (;;) {
-        if (ARM_CONTEXT(top) != 0) {
-            // An error, TOP-LEVEL or Ctrl-C unwound to here: reset as the
-            // top level does, and end the input once its budget is spent.
-            toplevel_reset_after_unwinding();
-            if (fake_host_budget_spent()) break;
-        }
-        if (!read_expr(symbol_value(s_standard_input), &expr, false)) break;
-        expr = evaluate(expr);
-        print_value(expr);
-    }
-    pop_context(&top);
-    evstack_restore(saved);
+    RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, s_t, read_eval_print(), resume_session());
     host_flush();  // the whole dialogue of this input, before the next
 }
