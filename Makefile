@@ -21,7 +21,7 @@ WEB_ENV    = NODE_PATH=/usr/share/nodejs
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS  ?= 4
 
-.PHONY: all run runpc test test-asan test-gc-stress ci bench fuzz fuzz-smoke deps clean install uninstall web
+.PHONY: all run runpc test test-asan test-gc-stress test-small-limits ci bench fuzz fuzz-smoke deps clean install uninstall web
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -47,11 +47,17 @@ test-asan:
 test-gc-stress:
 	$(MAKE) test HAVE_WEB= BUILD=build-gc-stress CMAKE_ARGS="-DQUIRN_GC_STRESS=ON"
 
-# What CI runs: warnings as errors, the three configurations, a fuzzing smoke.
+# Internal tables and buffers of a few entries each, so that the tests cross
+# their boundaries (core/check.h).
+test-small-limits:
+	$(MAKE) test HAVE_WEB= BUILD=build-small-limits CMAKE_ARGS="-DQUIRN_SMALL_LIMITS=ON"
+
+# What CI runs: warnings as errors, the four configurations, a fuzzing smoke.
 ci:
 	$(MAKE) test CMAKE_ARGS="-DQUIRN_WERROR=ON"
 	$(MAKE) test-asan
 	$(MAKE) test-gc-stress
+	$(MAKE) test-small-limits
 	$(MAKE) fuzz-smoke
 
 # Fuzzes the reader and evaluator for FUZZ_SECONDS with FUZZ_JOBS processes
@@ -126,4 +132,4 @@ uninstall:
 	scripts/uninstall.sh "$(INSTALLED)"
 
 clean:
-	rm -rf build build-asan build-gc-stress build-fuzz build-count $(WEB_BUILD)
+	rm -rf build build-asan build-gc-stress build-small-limits build-fuzz build-count $(WEB_BUILD)

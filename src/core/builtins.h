@@ -16,7 +16,10 @@ struct BuiltinRow {
 
 // Entry points of every SUBR and FSUBR node, indexed by the node's field.
 extern BuiltinFn entry_points[];
-inline BuiltinFn builtin_entry(Ref r) { return entry_points[node_at(r)->first]; }
+inline BuiltinFn builtin_entry(Ref r) {
+    QUIRN_ASSERT(is_type(r, SUBR) || is_type(r, FSUBR));
+    return entry_points[node_at(r)->first];
+}
 // Registers an entry point and gives the index a SUBR or FSUBR node holds.
 uint32_t register_entry(BuiltinFn fn);
 

@@ -11,10 +11,15 @@
 
 void check_failed(const char* what, const char* file, int line) {
     std::fprintf(stderr, "quirn: check failed: %s (%s:%d)", what, file, line);
-    // Naming the form needs no allocation: its function's print name.
+    // Naming the form needs no allocation: its function's print name. The
+    // accessors check the nodes they read, so a broken node on the way
+    // fails a check again: that report then goes without the name.
+    static bool naming_form;
     Ref form = current_form();
-    if (is_cons(form) && is_symbol(car(form)))
+    if (!naming_form && is_cons(form) && is_symbol(car(form))) {
+        naming_form = true;
         std::fprintf(stderr, " in (%s ...)", string_text(symbol_pname(car(form))));
+    }
     std::fputc('\n', stderr);
     std::abort();
 }

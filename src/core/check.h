@@ -14,6 +14,19 @@ constexpr bool checks_enabled = false;
 #define QUIRN_ASSERT(condition) ((void)sizeof(condition))
 #endif
 
+// The small-limits build (QUIRN_SMALL_LIMITS) gives the internal tables and
+// buffers that grow or refill only a few entries (the collector's first
+// mark stack, the owned-block tables, the file, text, keyboard and host
+// input and output buffers) and the walk stack room for one deepest walk,
+// so that the tests cross their boundaries all the time. Each such limit
+// is one constant that reads `small_limits ? few : normal`. What programs
+// see of the store stays: the segment size and the depth bounds.
+#ifdef QUIRN_SMALL_LIMITS
+constexpr bool small_limits = true;
+#else
+constexpr bool small_limits = false;
+#endif
+
 // Reports a failed check on standard error, with the innermost form under
 // evaluation, and aborts: the fault shows where it was made.
 [[noreturn]] void check_failed(const char* what, const char* file, int line);

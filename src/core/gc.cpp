@@ -19,7 +19,7 @@
 #include "core/system_symbols.h"
 
 // Entries the mark stack starts with; it doubles from there.
-constexpr size_t MARK_STACK_FIRST_ENTRIES = 1024;
+constexpr size_t MARK_STACK_FIRST_ENTRIES = small_limits ? 2 : 1024;
 
 // Nodes marked whose fields or elements are still to be marked. Host memory,
 // kept between collections; at most mark_stack_limit entries (tests lower it).

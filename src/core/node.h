@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/check.h"
+
 // A reference is a machine address: segment in the high 16 bits, offset in
 // the low 16. NIL is the null reference and is not a node.
 using Ref = uint32_t;
@@ -89,32 +91,72 @@ inline bool is_array(Ref r) { return node_type(r) == ARRAY; }
 inline bool is_file(Ref r) { return node_type(r) == FILE_NODE; }
 inline bool is_list(Ref r) { return r == NIL || node_type(r) == CONS; }
 
+// The first field of any node, NIL's included: for the searches that
+// compare it before they look at the node's type, since most of the nodes
+// they pass differ there already.
+inline Ref first_field(Ref r) { return node_at(r)->first; }
+
+// The accessors below check, in the builds with the debug checks, that the
+// node is of the type they read. NIL's "node" reads as NIL in both fields,
+// which car and cdr rely on in every list walk, and symbol_value when a
+// failure at start-up reads a system variable that is not made yet
+// (*BREAKENABLE*, *STANDARD-OUTPUT*): that reads as NIL too.
+
 // CONS
-inline Ref car(Ref r) { return node_at(r)->first; }
-inline Ref cdr(Ref r) { return node_at(r)->second; }
-inline void set_car(Ref r, Ref v) { node_at(r)->first = v; }
-inline void set_cdr(Ref r, Ref v) { node_at(r)->second = v; }
+inline Ref car(Ref r) {
+    QUIRN_ASSERT(is_list(r));
+    return node_at(r)->first;
+}
+inline Ref cdr(Ref r) {
+    QUIRN_ASSERT(is_list(r));
+    return node_at(r)->second;
+}
+inline void set_car(Ref r, Ref v) {
+    QUIRN_ASSERT(is_cons(r));
+    node_at(r)->first = v;
+}
+inline void set_cdr(Ref r, Ref v) {
+    QUIRN_ASSERT(is_cons(r));
+    node_at(r)->second = v;
+}
 
 // SYMBOL: the symbol cell is (print-name STRING . property list).
-inline Ref symbol_cell(Ref s) { return node_at(s)->first; }
-inline Ref symbol_value(Ref s) { return node_at(s)->second; }
-inline void set_symbol_value(Ref s, Ref v) { node_at(s)->second = v; }
+inline Ref symbol_cell(Ref s) {
+    QUIRN_ASSERT(is_symbol(s));
+    return node_at(s)->first;
+}
+inline Ref symbol_value(Ref s) {
+    QUIRN_ASSERT(s == NIL || is_symbol(s));
+    return node_at(s)->second;
+}
+inline void set_symbol_value(Ref s, Ref v) {
+    QUIRN_ASSERT(is_symbol(s));
+    node_at(s)->second = v;
+}
 inline Ref symbol_pname(Ref s) { return car(symbol_cell(s)); }
 inline Ref symbol_plist(Ref s) { return cdr(symbol_cell(s)); }
 inline void set_symbol_plist(Ref s, Ref v) { set_cdr(symbol_cell(s), v); }
 
 // FIXNUM
-inline int32_t fixnum_value(Ref r) { return static_cast<int32_t>(node_at(r)->first); }
+inline int32_t fixnum_value(Ref r) {
+    QUIRN_ASSERT(is_fixnum(r));
+    return static_cast<int32_t>(node_at(r)->first);
+}
 
 // FLONUM: the double fills both fields.
 inline double flonum_value(Ref r) {
+    QUIRN_ASSERT(is_flonum(r));
     double d;
     std::memcpy(&d, &node_at(r)->first, sizeof d);
     return d;
 }
 
 // ARRAY and OBJECT: first = element block handle, second = element count.
-inline uint16_t vector_size(Ref r) { return static_cast<uint16_t>(node_at(r)->second); }
+inline bool is_vector(Ref r) { return is_array(r) || is_object(r); }
+inline uint16_t vector_size(Ref r) {
+    QUIRN_ASSERT(is_vector(r));
+    return static_cast<uint16_t>(node_at(r)->second);
+}
 
 // The low 16 bits of a fixnum as a signed number: how counts and indices
 // are taken from FIXNUM arguments.

@@ -29,7 +29,9 @@ void** block_table;  // owned blocks by handle; slot 0 unused
 static uint16_t next_segment_number = ARENA_FIRST_SEGMENT;
 
 // Handles of the block table: slots in use run up to block_used; freed slots
-// are kept on a stack for reuse.
+// are kept on a stack for reuse. Both tables start with this many entries
+// and double from there.
+constexpr uint32_t HANDLE_TABLE_FIRST_ENTRIES = small_limits ? 2 : 1024;
 static uint32_t block_capacity, block_used = 1;
 static uint32_t* free_handles;
 static uint32_t free_handle_count, free_handle_capacity;
@@ -147,7 +149,7 @@ static uint32_t new_block_handle(void* block) {
         return h;
     }
     if (block_used >= block_capacity) {
-        uint32_t cap = block_capacity ? block_capacity * 2 : 1024;
+        uint32_t cap = block_capacity ? block_capacity * 2 : HANDLE_TABLE_FIRST_ENTRIES;
         void** t = static_cast<void**>(host_realloc(block_table, cap * sizeof *t));
         if (!t) return 0;
         if (block_capacity == 0) t[0] = nullptr;  // handle 0: no block (a closed file)
@@ -163,7 +165,7 @@ uint32_t block_handle_limit() { return block_used; }
 void release_block_handle(uint32_t h) {
     block_table[h] = nullptr;
     if (free_handle_count == free_handle_capacity) {
-        uint32_t cap = free_handle_capacity ? free_handle_capacity * 2 : 1024;
+        uint32_t cap = free_handle_capacity ? free_handle_capacity * 2 : HANDLE_TABLE_FIRST_ENTRIES;
         uint32_t* t = static_cast<uint32_t*>(host_realloc(free_handles, cap * sizeof *t));
         if (!t) return;  // the slot is simply not reused
         free_handles = t;

@@ -15,14 +15,38 @@ struct FileStream;
 // live in this table and the node holds the index. Index 0 is "none".
 extern void** block_table;
 
-inline char* string_text(Ref s) { return static_cast<char*>(block_table[node_at(s)->first]); }
-inline bool string_is_static(Ref s) { return node_at(s)->second != 0; }
-inline Ref* vector_elements(Ref v) { return static_cast<Ref*>(block_table[node_at(v)->first]); }
-inline Ref vector_ref(Ref v, unsigned i) { return vector_elements(v)[i]; }
-inline void vector_set(Ref v, unsigned i, Ref x) { vector_elements(v)[i] = x; }
-inline FileStream* file_stream(Ref f) { return static_cast<FileStream*>(block_table[node_at(f)->first]); }
-inline int16_t file_saved_char(Ref f) { return static_cast<int16_t>(node_at(f)->second); }
-inline void set_file_saved_char(Ref f, int16_t c) { node_at(f)->second = static_cast<uint16_t>(c); }
+inline char* string_text(Ref s) {
+    QUIRN_ASSERT(is_string(s));
+    return static_cast<char*>(block_table[node_at(s)->first]);
+}
+inline bool string_is_static(Ref s) {
+    QUIRN_ASSERT(is_string(s));
+    return node_at(s)->second != 0;
+}
+inline Ref* vector_elements(Ref v) {
+    QUIRN_ASSERT(is_vector(v));
+    return static_cast<Ref*>(block_table[node_at(v)->first]);
+}
+inline Ref vector_ref(Ref v, unsigned i) {
+    QUIRN_ASSERT(i < vector_size(v));
+    return vector_elements(v)[i];
+}
+inline void vector_set(Ref v, unsigned i, Ref x) {
+    QUIRN_ASSERT(i < vector_size(v));
+    vector_elements(v)[i] = x;
+}
+inline FileStream* file_stream(Ref f) {
+    QUIRN_ASSERT(is_file(f));
+    return static_cast<FileStream*>(block_table[node_at(f)->first]);
+}
+inline int16_t file_saved_char(Ref f) {
+    QUIRN_ASSERT(is_file(f));
+    return static_cast<int16_t>(node_at(f)->second);
+}
+inline void set_file_saved_char(Ref f, int16_t c) {
+    QUIRN_ASSERT(is_file(f));
+    node_at(f)->second = static_cast<uint16_t>(c);
+}
 
 // Gives a FILE node made with a null stream its open stream.
 void attach_file_stream(Ref f, FileStream* fs);

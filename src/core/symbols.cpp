@@ -127,7 +127,7 @@ static inline bool is_object_frame(Ref frame) { return is_cons(frame) && is_obje
 static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found) {
     for (; is_cons(frame); frame = cdr(frame)) {
         Ref pair = car(frame);
-        if (car(pair) == sym && is_cons(pair)) {
+        if (first_field(pair) == sym && is_cons(pair)) {
             *pair_found = pair;
             return true;
         }

@@ -10,10 +10,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/check.h"
+
 // Room for the deepest walk of each kind (10,000 levels of a few words)
 // several times over: a walk may start while another waits under it (a
-// break loop opened by a break key in the middle of printing).
-constexpr size_t WALK_STACK_BYTES = size_t{1} << 20;
+// break loop opened by a break key in the middle of printing). The
+// small-limits build has room for one deepest walk only (10,001 levels of
+// at most 24 bytes), so that records a walk fails to give back soon leave
+// too little room.
+constexpr size_t WALK_STACK_BYTES = small_limits ? size_t{256} << 10 : size_t{1} << 20;
 extern unsigned char walk_stack[WALK_STACK_BYTES];
 extern size_t walk_top;  // bytes in use
 

@@ -227,7 +227,7 @@ static Ref listed_message(Ref messages, Ref selector, Steps& steps) {
     for (Ref m = messages; is_cons(m); m = cdr(m)) {
         if (!walk.step(m)) return NIL;
         Ref entry = car(m);
-        if (car(entry) == selector && is_cons(entry)) return entry;
+        if (first_field(entry) == selector && is_cons(entry)) return entry;
     }
     return NIL;
 }

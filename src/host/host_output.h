@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstring>
 
-constexpr size_t HOST_OUTPUT_BYTES = 8192;
+#include "core/check.h"
+
+constexpr size_t HOST_OUTPUT_BYTES = small_limits ? 4 : 8192;
 
 struct HostOutput {
     void (*sink)(const char* data, size_t n);  // where the blocks go

@@ -5,12 +5,13 @@
 // from it before asking the host for more. Shared by every host layer.
 #pragma once
 
+#include "core/check.h"
 #include "host/host_terminal.h"
 
 // Room for a pasted megabyte of text, one key per byte. When the buffer is
 // full the host stops taking input until the program reads some: the
 // terminal (or the page's key ring) holds the rest meanwhile.
-constexpr int KEY_BUFFER_KEYS = 1 << 20;
+constexpr int KEY_BUFFER_KEYS = small_limits ? 4 : 1 << 20;
 
 // The break keys the poll acts on wherever they stand among the keys.
 constexpr int KEY_BUFFER_CTRL_B = 2;

@@ -23,8 +23,10 @@
 
 namespace {
 
-// Room for the bytes of one read, and more than the longest key.
-constexpr int INPUT_BUFFER_BYTES = 4096;
+// Room for the bytes of one read, and more than the longest key. The
+// small-limits build's holds just the longest sequence the key decoder
+// waits for (32 bytes: it drops one still unfinished there).
+constexpr int INPUT_BUFFER_BYTES = small_limits ? 32 : 4096;
 constexpr char KEY_BELL = 7;
 // How long the byte after an ESC may take to arrive; with nothing more in
 // that time the ESC was the Escape key itself. Once a sequence has begun

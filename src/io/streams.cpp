@@ -55,6 +55,7 @@ constexpr int FIRST_PC_CHARACTER = 0x80;
 // byte-order mark, then a script's interpreter line.
 constexpr unsigned char BYTE_ORDER_MARK[] = {0xEF, 0xBB, 0xBF};
 constexpr unsigned char INTERPRETER_MARK[] = {'#', '!'};
+static_assert(FILE_BUFFER_SIZE >= sizeof BYTE_ORDER_MARK + sizeof INTERPRETER_MARK);
 
 // ---- Character queues -----------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/check.h"
 #include "core/hooks.h"
 #include "core/node.h"
 
@@ -12,8 +13,10 @@ constexpr int EOF_CHAR = -1;
 // Room of the shared scratch text: 100 characters and the NUL.
 constexpr int TEXT_BUFFER_SIZE = 101;
 
-// Bytes a file stream buffers between system calls.
-constexpr size_t FILE_BUFFER_SIZE = 4096;
+// Bytes a file stream buffers between system calls: at least a byte-order
+// mark and the "#!" of an interpreter line, which are looked for in the
+// first bytes of a file before any is taken.
+constexpr size_t FILE_BUFFER_SIZE = small_limits ? 5 : 4096;
 
 // A stream that a FILE node owns: a file opened by name or one of the two
 // console handles, told apart by identity. Files are buffered here rather
@@ -66,7 +69,7 @@ void put_text(const char* text);
 // Gathers text of any length: characters collect in a fixed chunk, and each
 // full chunk is joined with what came before into a STRING held in a
 // protected variable of the caller's. Used for string literals and lines.
-constexpr int TEXT_CHUNK = 100;
+constexpr int TEXT_CHUNK = small_limits ? 2 : 100;
 struct TextGatherer {
     Ref* so_far;  // the caller's protected variable: NIL or the text so far
     int total;    // characters in *so_far

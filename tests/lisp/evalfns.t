@@ -419,6 +419,17 @@ error: bad argument type - 5
 > 
 
 
+=== EVALHOOK's environment may hold entries that are not pairs: a lookup and an assignment pass over them
+--- input
+(setq e '((x 5 "x" 2.5 (x . 42))))
+(list (evalhook 'x nil nil e) (evalhook '(setq x 7) nil nil e) e)
+--- output
+> (setq e '((x 5 "x" 2.5 (x . 42))))
+((X 5 "x" 2.5 (X . 42)))
+> (list (evalhook 'x nil nil e) (evalhook '(setq x 7) nil nil e) e)
+(42 7 ((X 5 "x" 2.5 (X . 7))))
+> 
+
 === a binding that holds *UNBOUND* leaves its variable unbound: local, instance or global, through an object frame or not
 --- input
 (let ((x '*unbound*)) x)

@@ -283,7 +283,10 @@ NIL
 > 
 
 === A write that fails is an error at the PRINT that flushes or at CLOSE, and the file is closed
+# which PRINT flushes depends on the file buffer's size, and the addresses
+# on how many chunks the file names are read in
 --- skip-under-gc-stress
+--- skip-under-small-limits
 --- input
 (SETQ F (OPENO "/dev/full"))
 (PRINT (QUOTE HELLO) F)
@@ -348,7 +351,9 @@ NIL
 > 
 
 === A read error is reported, in a load too
+# the addresses depend on how many chunks the file names are read in
 --- skip-under-gc-stress
+--- skip-under-small-limits
 --- input
 (SETQ F (OPENI "/proc/self/mem"))
 (READ-LINE F)

@@ -577,3 +577,23 @@ NIL
 > (o5 :peek)
 error: circular list - (O5 :PEEK)
 > 
+
+=== a MESSAGES list may hold entries that are not pairs: a send passes over them
+--- input
+(type-of (class :answer :messages! '(m) '((setq messages m) self)))
+(type-of (setq k (class :new '())))
+(type-of (setq o (k :new)))
+(type-of (k :messages! (list 5 :hit "hit" 2.5 (list :hit nil ''found))))
+(o :hit)
+--- output
+> (type-of (class :answer :messages! '(m) '((setq messages m) self)))
+:OBJECT
+> (type-of (setq k (class :new '())))
+:OBJECT
+> (type-of (setq o (k :new)))
+:OBJECT
+> (type-of (k :messages! (list 5 :hit "hit" 2.5 (list :hit nil ''found))))
+:OBJECT
+> (o :hit)
+FOUND
+> 

@@ -20,8 +20,11 @@ A case file holds cases of this form (sections run to the next header):
 
 Sections: `args` (one command line, split on white space), `program`
 (quirn or quirnpc), `skip-under-gc-stress` (empty: the case counts
-collections or free nodes, which differ when every allocation collects), `env` (NAME=value lines), `file NAME` (a file made in
-the case's folder before the run), `example NAME` (the file NAME of the
+collections or free nodes, which differ when every allocation collects),
+`skip-under-small-limits` (empty: the output rests on an internal size
+that the small-limits build shrinks, such as a file buffer's), `env`
+(NAME=value lines), `file NAME` (a file made in the case's folder before
+the run), `example NAME` (the file NAME of the
 source tree's examples folder, copied into the case's folder), `input`,
 `output`, `status` (the exit status), `expect-file NAME` (a file's contents
 after the run), `expect-png NAME` (the SHA-256 of the pixels of the PNG
@@ -161,7 +164,7 @@ def web_addresses(text):
     return NODE_ADDRESS.sub(lambda m: b"#%04x%s" % (int(m.group(1), 16) + 1, m.group(2)), text)
 
 
-def run_case(case, programs, gc_stress, web):
+def run_case(case, programs, gc_stress, small_limits, web):
     program = programs["quirn"]
     args, env_extra, files, expected_files, expected_pngs = [], {}, [], [], []
     stdin, expected_out, expected_status = b"", None, None
@@ -195,6 +198,9 @@ def run_case(case, programs, gc_stress, web):
                 expected_pngs.append((s["arg"], s["lines"][0].strip()))
         elif kind == "skip-under-gc-stress":
             if gc_stress:
+                return None
+        elif kind == "skip-under-small-limits":
+            if small_limits:
                 return None
         elif kind in ("web-only", "native-only"):
             if web != (kind == "web-only"):
@@ -258,6 +264,8 @@ def main():
     parser.add_argument("--quirn", required=True)
     parser.add_argument("--quirnpc", required=True)
     parser.add_argument("--gc-stress", action="store_true", help="the programs collect at every allocation")
+    parser.add_argument("--small-limits", action="store_true",
+                        help="the programs' internal tables and buffers have a few entries")
     parser.add_argument("--web", action="store_true", help="the programs are the web build's under node")
     parser.add_argument("files", nargs="+")
     opts = parser.parse_args()
@@ -267,7 +275,7 @@ def main():
     for path in opts.files:
         ran = False
         for case in parse_cases(path):
-            problem = run_case(case, programs, opts.gc_stress, opts.web)
+            problem = run_case(case, programs, opts.gc_stress, opts.small_limits, opts.web)
             if problem is None:
                 skipped += 1
                 continue
