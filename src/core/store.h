@@ -4,6 +4,8 @@
 // which routines keep their node references alive across a collection.
 #pragma once
 
+#include <type_traits>
+
 #include "core/check.h"
 #include "core/gc.h"
 #include "core/node.h"
@@ -179,6 +181,68 @@ inline Ref** evstack_save() { return evstack_top; }
 inline void evstack_restore(Ref** top) {
     QUIRN_ASSERT(top >= evstack_top && top <= evstack_end);
     evstack_top = top;
+}
+
+// ---- Root frames ----------------------------------------------------------
+// A routine keeps its local Refs alive across a collection through a frame:
+// it opens one, pushes the addresses of its locals through it and closes it
+// on each normal return. An exit closes no frame: the jump restores the top
+// from its Context. In the checked builds the frame counts its pushes and
+// its close stops the program unless the top is exactly its opening top
+// less that count, which catches a push made outside any frame and a callee
+// that left one behind. In Release the frame is its opening top alone, so
+// opening and closing it cost what saving and restoring the top cost.
+// Trivially destructible, as a longjmp may cross its owner.
+struct RootFrame {
+    Ref** opening_top;
+#ifdef QUIRN_CHECKS
+    int pushed;  // entries pushed through this frame
+#endif
+
+    // Checks room for the locals, sets them to NIL and pushes their
+    // addresses.
+    template <class... R>
+    void protect(R&... locals) {
+        static_assert((std::is_same_v<R, Ref> && ...));
+        evstack_check(sizeof...(locals));
+        ((locals = NIL), ...);
+        (evstack_push(&locals), ...);
+        count(sizeof...(locals));
+    }
+    // Pushes the addresses of locals that already hold values to keep.
+    template <class... R>
+    void keep(R&... locals) {
+        static_assert((std::is_same_v<R, Ref> && ...));
+        evstack_check(sizeof...(locals));
+        (evstack_push(&locals), ...);
+        count(sizeof...(locals));
+    }
+    // Starts an empty list builder with its head protected.
+    void protect_list(ListBuilder& b) {
+        protect(b.head);
+        b.tail = NIL;
+    }
+    void close() {
+#ifdef QUIRN_CHECKS
+        QUIRN_ASSERT(evstack_top == opening_top - pushed);
+#endif
+        evstack_restore(opening_top);
+    }
+
+#ifdef QUIRN_CHECKS
+    void count(int n) { pushed += n; }
+#else
+    void count(int) {}
+#endif
+};
+
+inline RootFrame open_root_frame() {
+    RootFrame frame;
+    frame.opening_top = evstack_top;
+#ifdef QUIRN_CHECKS
+    frame.pushed = 0;
+#endif
+    return frame;
 }
 
 // Protects up to four local Refs: checks room, sets them to NIL and pushes

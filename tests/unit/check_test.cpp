@@ -122,6 +122,18 @@ TEST_F(ChecksDeathTest, EvalStackLeakStopsAtTheLeakingCall) {
     evstack_restore(saved);
 }
 
+// A frame counts what it protected: a push made past it, as a callee that
+// leaks makes one, stops the program where the frame closes.
+TEST_F(ChecksDeathTest, FrameClosedOverAnUnbalancedPushStops) {
+    if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
+    Ref kept, stray = NIL;
+    RootFrame roots = open_root_frame();
+    roots.protect(kept);
+    EXPECT_DEATH((evstack_check(1), evstack_push(&stray), roots.close()),
+                 "check failed: evstack_top == opening_top - pushed");
+    roots.close();
+}
+
 TEST_F(ChecksDeathTest, ContextPoppedOutOfTurnStops) {
     if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
     Context outer, inner;
