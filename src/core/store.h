@@ -146,7 +146,7 @@ inline Ref append_cell(Ref* head, Ref tail, Ref value) {
 }
 
 // A list built front to back by appending fresh cells at its tail. The
-// owner protects `head` (PROTECT_LIST).
+// owner protects `head` (RootFrame::protect_list).
 struct ListBuilder {
     Ref head;
     Ref tail;
@@ -175,7 +175,6 @@ inline void evstack_check(int n) {
     if (evstack_top - n < evstack_limit) evstack_overflow();
 }
 inline void evstack_push(Ref* p) { *--evstack_top = p; }
-inline Ref** evstack_save() { return evstack_top; }
 // A restore only pops: a top below the current one would make stale entries
 // roots again.
 inline void evstack_restore(Ref** top) {
@@ -244,17 +243,3 @@ inline RootFrame open_root_frame() {
 #endif
     return frame;
 }
-
-// Protects up to four local Refs: checks room, sets them to NIL and pushes
-// their addresses. Restoring the top stays explicit on normal return.
-#define PROTECT1(a) (evstack_check(1), (a) = NIL, evstack_push(&(a)))
-#define PROTECT2(a, b) (evstack_check(2), (a) = (b) = NIL, evstack_push(&(a)), evstack_push(&(b)))
-#define PROTECT3(a, b, c) \
-    (evstack_check(3), (a) = (b) = (c) = NIL, evstack_push(&(a)), evstack_push(&(b)), evstack_push(&(c)))
-#define PROTECT4(a, b, c, d)                                                                \
-    (evstack_check(4), (a) = (b) = (c) = (d) = NIL, evstack_push(&(a)), evstack_push(&(b)), \
-     evstack_push(&(c)), evstack_push(&(d)))
-// Starts an empty list builder with its head protected.
-#define PROTECT_LIST(b) (PROTECT1((b).head), (b).tail = NIL)
-// Pushes the address of a variable that already holds a value to keep.
-#define PROTECT_KEEP(a) (evstack_check(1), evstack_push(&(a)))
