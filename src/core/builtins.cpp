@@ -26,12 +26,12 @@ uint32_t register_entry(BuiltinFn fn) {
 }
 
 void define_builtin(const char* name, uint8_t kind, BuiltinFn fn) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref sym;
-    PROTECT1(sym);
+    roots.protect(sym);
     sym = intern_static(name);
     set_symbol_value(sym, make_builtin(register_entry(fn), kind));
-    evstack_restore(saved);
+    roots.close();
 }
 
 void define_builtins(const BuiltinRow* rows, int count) {

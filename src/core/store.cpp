@@ -205,12 +205,10 @@ Ref alloc_node_collecting(uint8_t type) {
 }
 
 Ref make_cons_collecting(Ref a, Ref d) {
-    Ref** saved = evstack_save();
-    evstack_check(2);
-    evstack_push(&a);
-    evstack_push(&d);
+    RootFrame roots = open_root_frame();
+    roots.keep(a, d);
     collect_before_allocating();
-    evstack_restore(saved);
+    roots.close();
     if (free_list == NIL) fail_no_break("insufficient node space");
     return fill_cons(take_free_node(CONS), a, d);
 }
@@ -237,12 +235,12 @@ static uint32_t obtain_string_space(int n) {
 
 static Ref string_node_with_space(int len) {
     Ref s = alloc_node(STRING);
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(s);
+    RootFrame roots = open_root_frame();
+    roots.keep(s);
     uint32_t h = obtain_string_space(len);
     static_cast<char*>(block_table[h])[0] = '\0';
     node_at(s)->first = h;
-    evstack_restore(saved);
+    roots.close();
     return s;
 }
 
@@ -271,15 +269,15 @@ Ref make_static_string(const char* text) {
 }
 
 Ref make_symbol_node(const char* name, bool constant) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref sym, cell;
-    PROTECT2(sym, cell);
+    roots.protect(sym, cell);
     sym = alloc_node(SYMBOL);
     cell = make_cons(NIL, NIL);
     node_at(sym)->first = cell;
     Ref pname = constant ? make_static_string(name) : make_string(name);
     set_car(cell, pname);
-    evstack_restore(saved);
+    roots.close();
     return sym;
 }
 
@@ -322,8 +320,8 @@ static uint32_t obtain_vector_block(int n) {
 Ref make_array(int n) {
     Ref v = alloc_node(ARRAY);
     if (n == 0) return v;
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(v);
+    RootFrame roots = open_root_frame();
+    roots.keep(v);
     uint32_t h = obtain_vector_block(n);
     if (!h) {
         collect_on_demand();
@@ -333,16 +331,16 @@ Ref make_array(int n) {
     node_at(v)->first = h;
     node_at(v)->second = static_cast<uint32_t>(n);
     store.total_bytes += n * 4;
-    evstack_restore(saved);
+    roots.close();
     return v;
 }
 
 Ref make_object(Ref cls, int n) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(cls);
+    RootFrame roots = open_root_frame();
+    roots.keep(cls);
     Ref obj = make_array(n + 1);
     if (vector_size(obj) > 0) vector_set(obj, 0, cls);
     node_at(obj)->type = OBJECT;
-    evstack_restore(saved);
+    roots.close();
     return obj;
 }

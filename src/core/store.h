@@ -4,6 +4,8 @@
 // which routines keep their node references alive across a collection.
 #pragma once
 
+#include <type_traits>
+
 #include "core/check.h"
 #include "core/gc.h"
 #include "core/node.h"
@@ -168,7 +170,7 @@ inline Ref append_cell(Ref* head, Ref tail, Ref value) {
 }
 
 // A list built front to back by appending fresh cells at its tail. The
-// owner protects `head` (PROTECT_LIST).
+// owner protects `head` (RootFrame::protect_list).
 struct ListBuilder {
     Ref head;
     Ref tail;
@@ -197,7 +199,6 @@ inline void evstack_check(int n) {
     if (evstack_top - n < evstack_limit) evstack_overflow();
 }
 inline void evstack_push(Ref* p) { *--evstack_top = p; }
-inline Ref** evstack_save() { return evstack_top; }
 // A restore only pops: a top below the current one would make stale entries
 // roots again.
 inline void evstack_restore(Ref** top) {
@@ -205,16 +206,64 @@ inline void evstack_restore(Ref** top) {
     evstack_top = top;
 }
 
-// Protects up to four local Refs: checks room, sets them to NIL and pushes
-// their addresses. Restoring the top stays explicit on normal return.
-#define PROTECT1(a) (evstack_check(1), (a) = NIL, evstack_push(&(a)))
-#define PROTECT2(a, b) (evstack_check(2), (a) = (b) = NIL, evstack_push(&(a)), evstack_push(&(b)))
-#define PROTECT3(a, b, c) \
-    (evstack_check(3), (a) = (b) = (c) = NIL, evstack_push(&(a)), evstack_push(&(b)), evstack_push(&(c)))
-#define PROTECT4(a, b, c, d)                                                                \
-    (evstack_check(4), (a) = (b) = (c) = (d) = NIL, evstack_push(&(a)), evstack_push(&(b)), \
-     evstack_push(&(c)), evstack_push(&(d)))
-// Starts an empty list builder with its head protected.
-#define PROTECT_LIST(b) (PROTECT1((b).head), (b).tail = NIL)
-// Pushes the address of a variable that already holds a value to keep.
-#define PROTECT_KEEP(a) (evstack_check(1), evstack_push(&(a)))
+// ---- Root frames ----------------------------------------------------------
+// A routine keeps its local Refs alive across a collection through a frame:
+// it opens one, pushes the addresses of its locals through it and closes it
+// on each normal return. An exit closes no frame: the jump restores the top
+// from its Context. In the checked builds the frame counts its pushes and
+// its close stops the program unless the top is exactly its opening top
+// less that count, which catches a push made outside any frame and a callee
+// that left one behind. In Release the frame is its opening top alone, so
+// opening and closing it cost what saving and restoring the top cost.
+// Trivially destructible, as a longjmp may cross its owner.
+struct RootFrame {
+    Ref** opening_top;
+#ifdef QUIRN_CHECKS
+    int pushed;  // entries pushed through this frame
+#endif
+
+    // Checks room for the locals, sets them to NIL and pushes their
+    // addresses.
+    template <class... R>
+    void protect(R&... locals) {
+        static_assert((std::is_same_v<R, Ref> && ...));
+        evstack_check(sizeof...(locals));
+        ((locals = NIL), ...);
+        (evstack_push(&locals), ...);
+        count(sizeof...(locals));
+    }
+    // Pushes the addresses of locals that already hold values to keep.
+    template <class... R>
+    void keep(R&... locals) {
+        static_assert((std::is_same_v<R, Ref> && ...));
+        evstack_check(sizeof...(locals));
+        (evstack_push(&locals), ...);
+        count(sizeof...(locals));
+    }
+    // Starts an empty list builder with its head protected.
+    void protect_list(ListBuilder& b) {
+        protect(b.head);
+        b.tail = NIL;
+    }
+    void close() {
+#ifdef QUIRN_CHECKS
+        QUIRN_ASSERT(evstack_top == opening_top - pushed);
+#endif
+        evstack_restore(opening_top);
+    }
+
+#ifdef QUIRN_CHECKS
+    void count(int n) { pushed += n; }
+#else
+    void count(int) {}
+#endif
+};
+
+inline RootFrame open_root_frame() {
+    RootFrame frame;
+    frame.opening_top = evstack_top;
+#ifdef QUIRN_CHECKS
+    frame.pushed = 0;
+#endif
+    return frame;
+}

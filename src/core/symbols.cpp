@@ -49,14 +49,14 @@ Ref enter_symbol(const char* name, bool constant) {
     int h = hash_name(name, OBARRAY_SIZE);
     Ref found = find_in_bucket(vector_ref(symbol_table(), h), name);
     if (found != NIL) return found;
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref cell;
-    PROTECT1(cell);
+    roots.protect(cell);
     cell = make_cons(NIL, vector_ref(symbol_table(), h));
     Ref sym = new_symbol(name, constant);
     set_car(cell, sym);
     vector_set(symbol_table(), h, cell);
-    evstack_restore(saved);
+    roots.close();
     return sym;
 }
 
@@ -88,14 +88,14 @@ void put_prop(Ref sym, Ref value, Ref indicator) {
         set_car(cell, value);
         return;
     }
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref inner;
-    PROTECT_KEEP(sym);
-    PROTECT_KEEP(indicator);
-    PROTECT1(inner);
+    roots.keep(sym);
+    roots.keep(indicator);
+    roots.protect(inner);
     inner = make_cons(value, symbol_plist(sym));
     set_symbol_plist(sym, make_cons(indicator, inner));
-    evstack_restore(saved);
+    roots.close();
 }
 
 void rem_prop(Ref sym, Ref indicator) {
@@ -219,8 +219,8 @@ static inline void set_from(Ref e, Ref sym, Ref value) {
 void set_value(Ref sym, Ref value) { set_from(environment, sym, value); }
 
 void bind_var(Ref sym, Ref value, Ref env) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(env);
+    RootFrame roots = open_root_frame();
+    roots.keep(env);
     bind_in_protected_frame(sym, value, env);
-    evstack_restore(saved);
+    roots.close();
 }

@@ -14,11 +14,11 @@ Ref s_type_keywords[11];
 // Enters a system symbol; a variable also gets its value.
 static Ref system_symbol(const char* name) { return intern_static(name); }
 Ref enter_system_variable(const char* name, Ref value) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(value);
+    RootFrame roots = open_root_frame();
+    roots.keep(value);
     Ref sym = intern_static(name);
     set_symbol_value(sym, value);
-    evstack_restore(saved);
+    roots.close();
     return sym;
 }
 

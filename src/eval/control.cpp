@@ -141,14 +141,14 @@ Ref bi_progn(Ref args) { return evaluate_ending_body(args); }
 // PROG1 and PROG2: every form is evaluated; the value is the n-th form's,
 // or the last one's when there are fewer than n.
 static Ref eval_prog_n(Ref args, int n) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref result;
-    PROTECT1(result);
+    roots.protect(result);
     for (int i = 1; is_cons(args); args = cdr(args), i++) {
         Ref value = evaluate(car(args));
         if (i <= n) result = value;
     }
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -192,13 +192,13 @@ static void enter_bindings(Ref bindings, bool parallel, Ref* env) {
 // LET (parallel) and LET*.
 static Ref eval_let(Ref args, bool parallel) {
     Ref bindings = next_arg_of_type(CONS, &args);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref env;
-    PROTECT1(env);
+    roots.protect(env);
     enter_bindings(bindings, parallel, &env);
     Ref result = evaluate_body(args);
     environment = cdr(env);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -275,14 +275,14 @@ static inline bool run_tagbody(Ref body, Ref* result) {
 // PROG (parallel) and PROG*: a LET whose body is a tag body.
 static Ref eval_prog(Ref args, bool parallel) {
     Ref bindings = next_arg_of_type(CONS, &args);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref env;
-    PROTECT1(env);
+    roots.protect(env);
     enter_bindings(bindings, parallel, &env);
     Ref result;
     run_tagbody(args, &result);
     environment = cdr(env);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -320,9 +320,9 @@ Ref bi_return(Ref args) {
 // step forms see it; in parallel (DO) the pairs are collected and assigned
 // only after every step form has run.
 static void step_do_vars(Ref bindings, bool parallel) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref pending;
-    PROTECT1(pending);
+    roots.protect(pending);
     for (; is_cons(bindings); bindings = cdr(bindings)) {
         Ref parts = car(bindings);
         if (!is_cons(parts)) continue;
@@ -336,7 +336,7 @@ static void step_do_vars(Ref bindings, bool parallel) {
             set_value(sym, value);
     }
     for (; pending != NIL; pending = cdr(pending)) set_value(car(car(pending)), cdr(car(pending)));
-    evstack_restore(saved);
+    roots.close();
 }
 
 // DO (parallel) and DO*. The end test, the step forms and the result forms
@@ -345,9 +345,9 @@ static void step_do_vars(Ref bindings, bool parallel) {
 static Ref eval_do(Ref args, bool parallel) {
     Ref bindings = next_arg_of_type(CONS, &args);
     Ref end_clause = next_arg_of_type(CONS, &args);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref env;
-    PROTECT1(env);
+    roots.protect(env);
     enter_bindings(bindings, parallel, &env);
     Ref result;
     for (;;) {
@@ -359,7 +359,7 @@ static Ref eval_do(Ref args, bool parallel) {
         step_do_vars(bindings, parallel);
     }
     environment = cdr(env);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -385,9 +385,9 @@ static Ref loop_result(Ref sym, Ref final_value, Ref head) {
 Ref bi_dolist(Ref args) {
     Ref head = next_arg_of_type(CONS, &args);
     Ref sym = next_arg_of_type(SYMBOL, &head);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref cell;  // the rest of the list, held even if the body cuts it off
-    PROTECT1(cell);
+    roots.protect(cell);
     cell = next_evaluated_arg_of_type(CONS, &head);
     Ref env = enter_loop_frame(sym);
     Ref result;
@@ -399,7 +399,7 @@ Ref bi_dolist(Ref args) {
     }
     if (!returned) result = loop_result(sym, NIL, head);
     environment = cdr(env);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -427,26 +427,26 @@ Ref bi_dotimes(Ref args) {
 
 // The tag is held on the EvalStack for as long as the catch frame lives.
 Ref bi_catch(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref tag;
-    PROTECT1(tag);
+    roots.protect(tag);
     tag = next_evaluated_arg(&args);
     Ref result;
     RUN_IN_CONTEXT(CTX_THROW, tag, result = evaluate_body(args), result = jump_value);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
 // The forms are evaluated here rather than through next_evaluated_arg, so
 // that the argument list stays in a register.
 Ref bi_throw(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref tag;
-    PROTECT1(tag);
+    roots.protect(tag);
     tag = evaluate(next_arg(&args));
     Ref value = more_args(args) ? evaluate(next_arg(&args)) : NIL;
     check_no_more_args(args);
-    evstack_restore(saved);
+    roots.close();
     exit_throw(tag, value);
 }
 

@@ -60,10 +60,10 @@ static inline void bind_lambda_list(Ref p, Ref a, Ref env) {
 // current Environment and runs with both hooks cleared.
 // Kept out of line so that evaluate itself stays a leaf-sized function.
 [[gnu::noinline]] static Ref evaluate_hooked(Ref form) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref args, hook, old_eval, old_apply;
-    PROTECT4(args, hook, old_eval, old_apply);
-    PROTECT_KEEP(form);
+    roots.protect(args, hook, old_eval, old_apply);
+    roots.keep(form);
     args = make_cons(environment, NIL);
     args = make_cons(form, args);
     hook = symbol_value(s_evalhook);
@@ -74,8 +74,7 @@ static inline void bind_lambda_list(Ref p, Ref a, Ref env) {
     Ref result = apply_function(hook, args);
     set_symbol_value(s_evalhook, old_eval);
     set_symbol_value(s_applyhook, old_apply);
-    QUIRN_ASSERT(evstack_top == saved - 5);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -151,12 +150,11 @@ static inline void evaluate_args_into(Ref* head, Ref forms) {
 }
 
 Ref evaluate_args(Ref forms) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref values;
-    PROTECT1(values);
+    roots.protect(values);
     evaluate_args_into(&values, forms);
-    QUIRN_ASSERT(evstack_top == saved - 1);
-    evstack_restore(saved);
+    roots.close();
     return values;
 }
 
@@ -195,12 +193,10 @@ Ref evaluate_form(Ref form) {
     COUNT_STEP(form_count);
     int16_t depth = ++trace_depth;
     if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
-    Ref** saved = evstack_save();
-    evstack_check(2);
-    Ref fun = NIL;   // protected: the function value
-    Ref args = NIL;  // protected: the argument list, built in place
-    evstack_push(&fun);
-    evstack_push(&args);
+    RootFrame roots = open_root_frame();
+    Ref fun;   // the function value
+    Ref args;  // the argument list, built in place
+    roots.protect(fun, args);
     fun = evaluate_in_line(car(form));
     Ref result;
     switch (node_type(fun)) {
@@ -226,8 +222,7 @@ Ref evaluate_form(Ref form) {
         case OBJECT: result = send_to_object(fun, cdr(form)); break;
         default: fail_at_form("bad function");
     }
-    QUIRN_ASSERT(evstack_top == saved - 2);
-    evstack_restore(saved);
+    roots.close();
     --trace_depth;
     return result;
 }
@@ -248,18 +243,15 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
     // The lambda expression and the arguments are held by the caller (the
     // calling form's protected function value and argument list).
     COUNT_STEP(application_count);
-    Ref** saved = evstack_save();
-    evstack_check(2);
+    RootFrame roots = open_root_frame();
     Ref new_env = NIL, old_env = environment;
-    evstack_push(&new_env);
-    evstack_push(&old_env);
+    roots.keep(new_env, old_env);
     new_env = push_frame(env);
     bind_lambda_list(formals, args, new_env);
     environment = new_env;
     Ref value = evaluate_body_in_line(cdr(cdr(lambda)));
     environment = old_env;
-    QUIRN_ASSERT(evstack_top == saved - 2);
-    evstack_restore(saved);
+    roots.close();
     return value;
 }
 

@@ -27,11 +27,11 @@
 // included). The value is kept protected: an evaluation hook may hand back a
 // function that nothing else holds.
 static Ref apply_named(Ref fun, Ref arglist) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(fun);
+    RootFrame roots = open_root_frame();
+    roots.keep(fun);
     if (is_symbol(fun)) fun = evaluate(fun);
     Ref result = apply_function(fun, arglist);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -64,9 +64,9 @@ Ref bi_evalhook(Ref args) {
     Ref env = more_args(args) ? next_arg_of_type(CONS, &args) : environment;
     check_no_more_args(args);
 
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref old_eval_hook, old_apply_hook, old_env;
-    PROTECT3(old_eval_hook, old_apply_hook, old_env);
+    roots.protect(old_eval_hook, old_apply_hook, old_env);
     old_eval_hook = symbol_value(s_evalhook);
     old_apply_hook = symbol_value(s_applyhook);
     old_env = environment;
@@ -79,7 +79,7 @@ Ref bi_evalhook(Ref args) {
     set_symbol_value(s_evalhook, old_eval_hook);
     set_symbol_value(s_applyhook, old_apply_hook);
     environment = old_env;
-    evstack_restore(saved);
+    roots.close();
     return value;
 }
 

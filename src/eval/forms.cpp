@@ -19,13 +19,13 @@
 // A closure of fresh CONSes, ((kind formals . body) . Environment), with the
 // body list shared with the defining form.
 static Ref make_closure(Ref kind, Ref formals, Ref body) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref lambda;
-    PROTECT1(lambda);
+    roots.protect(lambda);
     lambda = make_cons(formals, body);
     lambda = make_cons(kind, lambda);
     Ref closure = make_cons(lambda, environment);
-    evstack_restore(saved);
+    roots.close();
     return closure;
 }
 
@@ -80,11 +80,11 @@ static Ref finish_with_tail(ListBuilder* list, Ref x) {
 // only element templates nest. The spine and every spliced list are walked
 // under a CycleGuard, since each step makes a cell.
 static Ref expand_backquote(Ref tmpl) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     ListBuilder list;
     Ref spliced;
-    PROTECT_LIST(list);
-    PROTECT1(spliced);
+    roots.protect_list(list);
+    roots.protect(spliced);
     CycleGuard spine;
     for (; is_cons(tmpl); tmpl = cdr(tmpl)) {
         spine.step(tmpl);
@@ -92,7 +92,7 @@ static Ref expand_backquote(Ref tmpl) {
         if (element == s_comma) {
             if (!is_cons(cdr(tmpl))) fail_at_form("bad comma expression");
             Ref result = finish_with_tail(&list, evaluate(car(cdr(tmpl))));
-            evstack_restore(saved);
+            roots.close();
             return result;
         }
         if (is_cons(element) && car(element) == s_comma_at) {
@@ -108,7 +108,7 @@ static Ref expand_backquote(Ref tmpl) {
         list.add(expand_backquote(element));
     }
     Ref result = finish_with_tail(&list, tmpl);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -156,14 +156,14 @@ static void store_nth(Ref args, Ref value) {
 
 // (GET symbol indicator): the symbol is held while the indicator form runs.
 static void store_property(Ref args, Ref value) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref sym;
-    PROTECT1(sym);
+    roots.protect(sym);
     sym = next_evaluated_arg_of_type(SYMBOL, &args);
     Ref indicator = next_evaluated_arg_of_type(SYMBOL, &args);
     check_no_more_args(args);
     put_prop(sym, value, indicator);
-    evstack_restore(saved);
+    roots.close();
 }
 
 // (SYMBOL-VALUE symbol) sets the global value, whatever binds the symbol;
@@ -179,16 +179,16 @@ static void store_symbol_field(Ref head, Ref args, Ref value) {
 
 // (AREF array index): the array is held while the index form runs.
 static void store_element(Ref args, Ref value) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref array;
-    PROTECT1(array);
+    roots.protect(array);
     array = next_evaluated_arg_of_type(ARRAY, &args);
     Ref index = next_evaluated_arg_of_type(FIXNUM, &args);
     check_no_more_args(args);
     int16_t i = fixnum_low16(index);
     if (i < 0 || i >= vector_size(array)) fail_with("index out of range", index);
     vector_set(array, static_cast<unsigned>(i), value);
-    evstack_restore(saved);
+    roots.close();
 }
 
 // Stores into a place written as a list: its first element, a symbol,
@@ -214,9 +214,9 @@ static void store_place(Ref place, Ref value) {
 // The value form of each pair is evaluated before anything inside its
 // place, and the value is held while the place's forms run.
 Ref bi_setf(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref value;
-    PROTECT1(value);
+    roots.protect(value);
     while (args != NIL) {
         Ref place = next_arg(&args);
         value = next_evaluated_arg(&args);
@@ -227,7 +227,7 @@ Ref bi_setf(Ref args) {
         else
             fail_at_form("bad place form");
     }
-    evstack_restore(saved);
+    roots.close();
     return value;
 }
 

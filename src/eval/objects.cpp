@@ -275,14 +275,9 @@ Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
     // The caller's environment is reachable from nothing else while the
     // method runs; the method is kept too, since its body may answer the
     // selector anew, which unlinks it from the class.
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref old_env = environment, env = NIL, result = NIL;
-    evstack_check(5);
-    evstack_push(&args);
-    evstack_push(&method);
-    evstack_push(&old_env);
-    evstack_push(&env);
-    evstack_push(&result);
+    roots.keep(args, method, old_env, env, result);
     env = make_cons(make_cons(object, cls), NIL);
     env = push_frame(env);
     bind_in_protected_frame(s_self, object, env);
@@ -302,20 +297,20 @@ Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
     // that is not an object has no class and so no :ISNEW.
     if (selector == s_new && result != NIL)
         send_message(result, is_object(result) ? class_of(result) : NIL, s_isnew, args);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
 // The selector may be a symbol that nothing else holds, for instance one
 // made by MAKE-SYMBOL, so it is kept while the arguments are evaluated.
 Ref send_to_object(Ref object, Ref forms) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref selector;
-    PROTECT1(selector);
+    roots.protect(selector);
     selector = next_evaluated_arg_of_type(SYMBOL, &forms);
     Ref args = forms != NIL ? evaluate_args(forms) : NIL;  // no call for a message without arguments
     Ref result = send_message(object, class_of(object), selector, args);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -344,9 +339,9 @@ static Ref class_isnew(Ref args) {
     int inherited = class_count(superclass, SLOT_IVARTOTAL);
     require_class_slots(self);
 
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref cvals, count;
-    PROTECT2(cvals, count);
+    roots.protect(cvals, count);
     int n = list_cells(ivars);
     cvals = make_array(list_cells(cvars));
     count = make_fixnum(n);
@@ -357,7 +352,7 @@ static Ref class_isnew(Ref args) {
     vector_set(self, SLOT_SUPERCLASS, superclass);
     vector_set(self, SLOT_IVARCNT, count);
     vector_set(self, SLOT_IVARTOTAL, total);
-    evstack_restore(saved);
+    roots.close();
     return self;
 }
 
@@ -388,9 +383,9 @@ static Ref object_class_of(Ref args) {
 // OBJECT :SHOW [stream]: the receiver, its class, then the instance
 // variables, those of the receiver's own class first.
 static Ref object_show(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref stream;
-    PROTECT1(stream);
+    roots.protect(stream);
     stream = more_args(args) ? next_stream_arg(&args) : get_value(s_standard_output);
     check_no_more_args(args);
     Ref self = receiver();
@@ -414,7 +409,7 @@ static Ref object_show(Ref args) {
             put_newline(stream);
         }
     }
-    evstack_restore(saved);
+    roots.close();
     return self;
 }
 

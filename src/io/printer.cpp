@@ -185,13 +185,9 @@ static inline bool suspend(WalkFrames<PrintFrame>* waiting, PrintFrame f) {
 // Prints each element where it stands: an atom at once, a list or array by
 // opening it, whose elements then follow. `depth` counts the open ones.
 static void print_walk(Ref stream, Ref value, bool escape) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     QueueView view = view_of(stream);
-    if (view.queue != NIL) {
-        PROTECT_KEEP(view.head);
-        PROTECT_KEEP(view.last);
-        PROTECT_KEEP(view.after_last);
-    }
+    if (view.queue != NIL) roots.keep(view.head, view.last, view.after_last);
     WalkFrames<PrintFrame> waiting;
     waiting.start();
     PrintFrame open{};  // the innermost open list or array, when depth > 0
@@ -222,7 +218,7 @@ static void print_walk(Ref stream, Ref value, bool escape) {
         if (depth == 0) break;
     }
     waiting.finish();
-    evstack_restore(saved);
+    roots.close();
 }
 
 // A print started while another is in progress (a break loop opened by a
@@ -235,11 +231,11 @@ void print_expr(Ref stream, Ref value, bool escape) {
 }
 
 void print_value(Ref value) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(value);
+    RootFrame roots = open_root_frame();
+    roots.keep(value);
     Ref stream = symbol_value(s_standard_output);
-    PROTECT_KEEP(stream);
+    roots.keep(stream);
     print_expr(stream, value, true);
     put_newline(stream);
-    evstack_restore(saved);
+    roots.close();
 }

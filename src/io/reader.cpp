@@ -106,15 +106,15 @@ static Ref read_token(Ref stream, int first) {
 // ---- Items and expressions ------------------------------------------------
 
 static Ref call_read_macro(Ref stream, int c) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref fn, args;
-    PROTECT2(fn, args);
-    PROTECT_KEEP(stream);
+    roots.protect(fn, args);
+    roots.keep(stream);
     fn = cdr(read_table_entry(c));
     args = make_cons(make_fixnum(c), NIL);
     args = make_cons(stream, args);
     Ref answer = hooks.apply_function(fn, args);
-    evstack_restore(saved);
+    roots.close();
     return answer;
 }
 
@@ -167,12 +167,12 @@ static int skip_space(Ref stream) {
 }
 
 static Ref read_list(Ref stream) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref item;
     ListBuilder list;
-    PROTECT1(item);
-    PROTECT_LIST(list);
-    PROTECT_KEEP(stream);
+    roots.protect(item);
+    roots.protect_list(list);
+    roots.keep(stream);
     ++read_depth;
     while (skip_space(stream) != ')') {
         int r = read_item(stream, &item);
@@ -189,17 +189,17 @@ static Ref read_list(Ref stream) {
     }
     get_char(stream);
     --read_depth;
-    evstack_restore(saved);
+    roots.close();
     return list.head;
 }
 
 static Ref read_vector(Ref stream) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref item;
     ListBuilder items;
-    PROTECT1(item);
-    PROTECT_LIST(items);
-    PROTECT_KEEP(stream);
+    roots.protect(item);
+    roots.protect_list(items);
+    roots.keep(stream);
     int count = 0;
     for (;;) {
         int c = skip_space(stream);
@@ -215,20 +215,20 @@ static Ref read_vector(Ref stream) {
     Ref array = make_array(count);
     Ref cell = items.head;
     for (int i = 0; i < count; ++i, cell = cdr(cell)) vector_set(array, static_cast<unsigned>(i), car(cell));
-    evstack_restore(saved);
+    roots.close();
     return array;
 }
 
 // The list (symbol expression) of a quote-like prefix.
 static Ref read_wrapped(Ref stream, Ref sym) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref list, item;
-    PROTECT2(list, item);
-    PROTECT_KEEP(stream);
+    roots.protect(list, item);
+    roots.keep(stream);
     list = make_cons(sym, make_cons(NIL, NIL));
     if (!read_expr(stream, &item, true)) fail_unexpected_eof(stream);
     set_car(cdr(list), item);
-    evstack_restore(saved);
+    roots.close();
     return list;
 }
 
@@ -270,10 +270,10 @@ static int string_escape(Ref stream) {
 // A string literal of any length (up to what string space holds): the text
 // is gathered in chunks, never in a fixed buffer that could overflow.
 static Ref read_string(Ref stream) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref text;
-    PROTECT1(text);
-    PROTECT_KEEP(stream);
+    roots.protect(text);
+    roots.keep(stream);
     TextGatherer g;
     gather_start(&g, &text);
     for (;;) {
@@ -283,7 +283,7 @@ static Ref read_string(Ref stream) {
         gather_char(&g, c & 0xFF);
     }
     Ref result = gather_finish(&g);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -342,13 +342,13 @@ static Ref rm_comment(Ref args) {
 }
 
 static void set_macro_entry(int c, Ref kind, BuiltinFn fn) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref entry;
-    PROTECT1(entry);
+    roots.protect(entry);
     entry = make_cons(kind, NIL);
     set_cdr(entry, make_builtin(register_entry(fn), SUBR));
     vector_set(symbol_value(s_readtable), static_cast<unsigned>(c), entry);
-    evstack_restore(saved);
+    roots.close();
 }
 
 void init_read_table() {

@@ -77,15 +77,15 @@ static int queue_front(Ref q, bool take) {
     // a print that feeds its own queue can still be broken into.
     poll_keyboard();
     if (cdr(q) != NIL && !is_cons(cdr(q))) fail_at_form("bad stream");
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(q);
+    RootFrame roots = open_root_frame();
+    roots.keep(q);
     Ref cell = make_cons(make_fixnum(static_cast<int16_t>(c)), NIL);
     if (cdr(q) != NIL)
         set_cdr(cdr(q), cell);
     else
         set_car(q, cell);
     set_cdr(q, cell);
-    evstack_restore(saved);
+    roots.close();
 }
 
 // ---- The three stream operations -----------------------------------------

@@ -34,12 +34,12 @@ Ref bi_read(Ref args) {
     Ref eof_value = more_args(args) ? next_arg(&args) : NIL;
     bool nested = more_args(args) && next_arg(&args) != NIL;
     check_no_more_args(args);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref value;
-    PROTECT_KEEP(stream);
-    PROTECT1(value);
+    roots.keep(stream);
+    roots.protect(value);
     if (!read_expr(stream, &value, nested)) value = eof_value;
-    evstack_restore(saved);
+    roots.close();
     return value;
 }
 
@@ -51,11 +51,11 @@ static Ref print_with(Ref args, bool escape, bool newline) {
     Ref value = next_arg(&args);
     Ref stream = output_stream_arg(&args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(stream);
+    RootFrame roots = open_root_frame();
+    roots.keep(stream);
     print_expr(stream, value, escape);
     if (newline) put_newline(stream);
-    evstack_restore(saved);
+    roots.close();
     return value;
 }
 
@@ -66,10 +66,10 @@ Ref bi_princ(Ref args) { return print_with(args, false, false); }
 Ref bi_terpri(Ref args) {
     Ref stream = output_stream_arg(&args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(stream);
+    RootFrame roots = open_root_frame();
+    roots.keep(stream);
     put_newline(stream);
-    evstack_restore(saved);
+    roots.close();
     return NIL;
 }
 
@@ -77,10 +77,10 @@ Ref bi_write_char(Ref args) {
     Ref code = next_arg_of_type(FIXNUM, &args);
     Ref stream = output_stream_arg(&args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(stream);
+    RootFrame roots = open_root_frame();
+    roots.keep(stream);
     put_char(stream, fixnum_low16(code));
-    evstack_restore(saved);
+    roots.close();
     return code;
 }
 
@@ -105,11 +105,11 @@ static Ref open_file(Ref args, const char* mode) {
     Ref name = next_arg(&args);
     check_no_more_args(args);
     const char* text = name_text(name);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref file = make_stream(nullptr);
-    PROTECT_KEEP(file);
+    roots.keep(file);
     FileStream* fs = open_file_stream_collecting(text, mode);
-    evstack_restore(saved);
+    roots.close();
     if (!fs) return NIL;
     attach_file_stream(file, fs);
     return file;
@@ -135,10 +135,10 @@ static Ref char_or_nil(int c) { return c == EOF_CHAR ? NIL : make_fixnum(c); }
 Ref bi_read_char(Ref args) {
     Ref stream = input_stream_arg(&args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(stream);
+    RootFrame roots = open_root_frame();
+    roots.keep(stream);
     int c = get_char(stream);
-    evstack_restore(saved);
+    roots.close();
     return char_or_nil(c);
 }
 
@@ -149,14 +149,14 @@ Ref bi_peek_char(Ref args) {
     bool skip = more_args(args) && next_arg(&args) != NIL;
     Ref stream = input_stream_arg(&args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(stream);
+    RootFrame roots = open_root_frame();
+    roots.keep(stream);
     int c = peek_char(stream);
     while (skip && c != EOF_CHAR && is_white_space(c)) {
         get_char(stream);
         c = peek_char(stream);
     }
-    evstack_restore(saved);
+    roots.close();
     return char_or_nil(c);
 }
 
@@ -165,16 +165,16 @@ Ref bi_peek_char(Ref args) {
 Ref bi_read_line(Ref args) {
     Ref stream = input_stream_arg(&args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref line;
-    PROTECT_KEEP(stream);
-    PROTECT1(line);
+    roots.keep(stream);
+    roots.protect(line);
     TextGatherer gatherer;
     gather_start(&gatherer, &line);
     int c;
     while ((c = get_char(stream)) != EOF_CHAR && c != NEWLINE) gather_char(&gatherer, c);
     Ref result = (c == EOF_CHAR && gather_empty(&gatherer)) ? NIL : gather_finish(&gatherer);
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 

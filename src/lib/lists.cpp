@@ -41,7 +41,7 @@ using EqualityFn = bool (*)(Ref, Ref);
 enum class TestKind : uint8_t { APPLIED, EQ, EQL, EQUAL };
 
 // A test read by get_test_arg. `fn` and `call_args` are protected by
-// take_test, in the caller's EvalStack frame.
+// take_test, in the caller's root frame.
 struct Test {
     Ref fn;
     Ref call_args;  // the fresh (a b) list of the call under way
@@ -63,9 +63,10 @@ static TestKind test_kind(Ref fn) {
     return TestKind::APPLIED;
 }
 
-// Reads the optional keyword pair into t, protecting the test function.
-static void take_test(Ref* args, Test* t) {
-    PROTECT2(t->fn, t->call_args);
+// Reads the optional keyword pair into t, protecting the test function
+// through the caller's frame.
+static void take_test(RootFrame& roots, Ref* args, Test* t) {
+    roots.protect(t->fn, t->call_args);
     get_test_arg(args, &t->fn, &t->sense);
     t->kind = test_kind(t->fn);
 }
@@ -99,9 +100,9 @@ static inline bool satisfies(Test& t, Ref a, Ref b) {
 // argument list is made.
 template <typename Holds>
 static inline Ref find_pair_by(Test& t, Ref x, Ref alist, Holds holds) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref cursor;  // a test function may cut the list behind the walk
-    PROTECT1(cursor);
+    roots.protect(cursor);
     CycleGuard guard;
     Ref found = NIL;
     for (cursor = alist; is_cons(cursor); cursor = cdr(cursor)) {
@@ -115,7 +116,7 @@ static inline Ref find_pair_by(Test& t, Ref x, Ref alist, Holds holds) {
             break;
         }
     }
-    evstack_restore(saved);
+    roots.close();
     return found;
 }
 
@@ -237,22 +238,22 @@ Ref bi_cons(Ref args) {
 // walked under a CycleGuard: only APPLY can hand them a circular one, and
 // each step makes or changes cells.
 Ref bi_list(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     ListBuilder out;
-    PROTECT_LIST(out);
+    roots.protect_list(out);
     CycleGuard guard;
     while (more_args(args)) {
         guard.step(args);
         out.add(next_arg(&args));
     }
-    evstack_restore(saved);
+    roots.close();
     return out.head;
 }
 
 Ref bi_append(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     ListBuilder out;
-    PROTECT_LIST(out);
+    roots.protect_list(out);
     CycleGuard arg_guard;
     while (more_args(args)) {
         arg_guard.step(args);
@@ -262,72 +263,72 @@ Ref bi_append(Ref args) {
             out.add(car(list));
         }
     }
-    evstack_restore(saved);
+    roots.close();
     return out.head;
 }
 
 Ref bi_reverse(Ref args) {
     Ref list = next_arg_of_type(CONS, &args);
     check_no_more_args(args);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref result;
-    PROTECT1(result);
+    roots.protect(result);
     CycleGuard guard;
     for (; is_cons(list); list = cdr(list)) {
         guard.step(list);
         result = make_cons(car(list), result);
     }
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
 // ---- Searching and removing ---------------------------------------------------
 
 Ref bi_member(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref item = next_arg(&args);
     Ref cursor = next_arg_of_type(CONS, &args);
-    PROTECT_KEEP(cursor);  // a test function may cut the list behind the walk
+    roots.keep(cursor);  // a test function may cut the list behind the walk
     Test test;
-    take_test(&args, &test);
+    take_test(roots, &args, &test);
     check_no_more_args(args);
     CycleGuard guard;
     for (; is_cons(cursor); cursor = cdr(cursor)) {
         guard.step(cursor);
         if (satisfies(test, item, car(cursor))) break;
     }
-    evstack_restore(saved);
+    roots.close();
     return is_cons(cursor) ? cursor : NIL;
 }
 
 Ref bi_assoc(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref item = next_arg(&args);
     Ref alist = next_arg_of_type(CONS, &args);
     Test test;
-    take_test(&args, &test);
+    take_test(roots, &args, &test);
     check_no_more_args(args);
     Ref pair = find_pair(test, item, alist);
-    evstack_restore(saved);
+    roots.close();
     return pair;
 }
 
 Ref bi_remove(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref item = next_arg(&args);
     Ref cursor = next_arg_of_type(CONS, &args);
-    PROTECT_KEEP(cursor);
+    roots.keep(cursor);
     Test test;
-    take_test(&args, &test);
+    take_test(roots, &args, &test);
     check_no_more_args(args);
     ListBuilder out;
-    PROTECT_LIST(out);
+    roots.protect_list(out);
     CycleGuard guard;
     for (; is_cons(cursor); cursor = cdr(cursor)) {
         guard.step(cursor);
         if (!satisfies(test, item, car(cursor))) out.add(car(cursor));
     }
-    evstack_restore(saved);
+    roots.close();
     return out.head;
 }
 
@@ -335,14 +336,14 @@ Ref bi_remove(Ref args) {
 // skipped (their CONSes are left untouched), later ones are unlinked from
 // the previous kept CONS.
 Ref bi_delete(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref item = next_arg(&args);
     Ref result = next_arg_of_type(CONS, &args);
     Ref kept, cursor;  // a test function may cut the list behind the walk
-    PROTECT_KEEP(result);
-    PROTECT2(kept, cursor);
+    roots.keep(result);
+    roots.protect(kept, cursor);
     Test test;
-    take_test(&args, &test);
+    take_test(roots, &args, &test);
     check_no_more_args(args);
     CycleGuard guard;
     while (is_cons(result) && satisfies(test, item, car(result))) {
@@ -359,7 +360,7 @@ Ref bi_delete(Ref args) {
                 kept = cursor;
         }
     }
-    evstack_restore(saved);
+    roots.close();
     return result;
 }
 
@@ -460,39 +461,40 @@ static void rewrite_slot(Rewrite& rw, Slot slot) {
     levels.finish();
 }
 
-static Ref rewrite_tree(Rewrite& rw, Ref tree) {
+// The rewritten tree, kept while it is built through the caller's frame.
+static Ref rewrite_tree(RootFrame& roots, Rewrite& rw, Ref tree) {
     rw.result = tree;
-    PROTECT_KEEP(rw.result);
+    roots.keep(rw.result);
     rewrite_slot(rw, Slot{NIL, SLOT_RESULT});
     return rw.result;
 }
 
 Ref bi_subst(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Rewrite rw;
     rw.new_value = next_arg(&args);
     rw.old_value = next_arg(&args);
     Ref tree = next_arg(&args);
-    take_test(&args, &rw.test);
+    take_test(roots, &args, &rw.test);
     check_no_more_args(args);
     rw.alist = NIL;
     rw.from_alist = false;
-    Ref result = rewrite_tree(rw, tree);
-    evstack_restore(saved);
+    Ref result = rewrite_tree(roots, rw, tree);
+    roots.close();
     return result;
 }
 
 Ref bi_sublis(Ref args) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Rewrite rw;
     rw.alist = next_arg_of_type(CONS, &args);
     Ref tree = next_arg(&args);
-    take_test(&args, &rw.test);
+    take_test(roots, &args, &rw.test);
     check_no_more_args(args);
     rw.old_value = rw.new_value = NIL;
     rw.from_alist = true;
-    Ref result = rewrite_tree(rw, tree);
-    evstack_restore(saved);
+    Ref result = rewrite_tree(roots, rw, tree);
+    roots.close();
     return result;
 }
 
@@ -516,11 +518,11 @@ static bool next_call_args(Ref holder, bool on_tails, Ref* call_args) {
 // shortest is used up; the results are collected (MAPCAR, MAPLIST) or the
 // first list is returned (MAPC, MAPL).
 static Ref map_lists(Ref args, bool on_tails, bool collect) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref fn, holder, call_args;
     ListBuilder out;
-    PROTECT3(fn, holder, call_args);
-    PROTECT_LIST(out);
+    roots.protect(fn, holder, call_args);
+    roots.protect_list(out);
     fn = next_arg(&args);
     Ref first = next_arg_of_type(CONS, &args);
     holder = make_cons(first, NIL);
@@ -537,7 +539,7 @@ static Ref map_lists(Ref args, bool on_tails, bool collect) {
         Ref value = apply_function(fn, call_args);
         if (collect) out.add(value);
     }
-    evstack_restore(saved);
+    roots.close();
     return collect ? out.head : first;
 }
 

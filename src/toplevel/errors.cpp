@@ -44,10 +44,10 @@ void write_error_report(const char* kind, const char* cont_message, const char* 
     bool is_error = std::strcmp(kind, "error") == 0;
     if (is_error && reporting_error) return;
     reporting_error = is_error;
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(arg);
+    RootFrame roots = open_root_frame();
+    roots.keep(arg);
     Ref out = running_script() ? script_report_stream : symbol_value(s_standard_output);
-    PROTECT_KEEP(out);
+    roots.keep(out);
     if (running_script()) put_report_place(out);
     put_chars(out, kind);
     put_chars(out, ": ");
@@ -65,7 +65,7 @@ void write_error_report(const char* kind, const char* cont_message, const char* 
         put_chars(out, "\n");
     }
     reporting_error = false;
-    evstack_restore(saved);
+    roots.close();
 }
 
 // An exit to the break loop: CLEAN-UP ends it aborting, CONTINUE ends it

@@ -37,9 +37,9 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     char path[LOAD_NAME_LIMIT];
     int n = std::snprintf(path, sizeof path, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return LOAD_NOT_OPENED;  // no such file can exist
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref file, expr;
-    PROTECT2(file, expr);
+    roots.protect(file, expr);
     file = make_stream(nullptr);
     if (verbose && !running_script()) {  // a script's output is only what it writes
         char line[LOAD_NAME_LIMIT + 32];
@@ -48,7 +48,7 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
     }
     FileStream* fs = open_file_stream_collecting(path, "r");
     if (!fs) {
-        evstack_restore(saved);
+        roots.close();
         return LOAD_NOT_OPENED;
     }
     attach_file_stream(file, fs);
@@ -62,7 +62,7 @@ LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_name
                    outcome = LOAD_ENDED_BY_ERROR);
     load_place = outer;
     close_file_node(file);
-    evstack_restore(saved);
+    roots.close();
     // In a script the error, reported above with its place, goes on to the
     // next outer error frame: the script's end, unless an ERRSET catches it.
     if (outcome == LOAD_ENDED_BY_ERROR && running_script()) signal_error(nullptr, NIL);

@@ -152,14 +152,14 @@ void toplevel_reset_after_unwinding() {
 }
 
 void read_eval_print() {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref expr;
-    PROTECT1(expr);
+    roots.protect(expr);
     while (read_expr(symbol_value(s_standard_input), &expr, false)) {
         expr = evaluate(expr);
         print_value(expr);
     }
-    evstack_restore(saved);
+    roots.close();
 }
 
 static void load_command_line_files(char** files, int count, bool verbose) {
@@ -173,15 +173,15 @@ static void load_command_line_files(char** files, int count, bool verbose) {
 
 // *ARGV*: the script's arguments, a list of strings.
 static void enter_script_arguments(int argc, char** argv, int script) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref list = NIL, text = NIL;
-    PROTECT2(list, text);
+    roots.protect(list, text);
     for (int i = argc - 1; i > script; --i) {
         text = make_string(argv[i]);
         list = make_cons(text, list);
     }
     enter_system_variable("*ARGV*", list);
-    evstack_restore(saved);
+    roots.close();
 }
 
 // Loads the script at `path`; answers the run's exit status when the load
@@ -204,7 +204,8 @@ static int run_script_file(const char* path) {
     FileStream* report = open_descriptor_stream(STDERR_FILENO, true);
     if (report) report->standard_error = true;
     script_report_stream = make_stream(report);
-    PROTECT_KEEP(script_report_stream);
+    RootFrame roots = open_root_frame();  // never closed: the run ends in wrap_up_with
+    roots.keep(script_report_stream);
     enter_system_variable("*ERROR-OUTPUT*", script_report_stream);
     enter_script_arguments(argc, argv, script);
     int status;

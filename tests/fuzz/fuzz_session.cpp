@@ -117,11 +117,11 @@ void replace_host_builtins() {
 }
 
 Ref copy_vector(Ref v) {
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(v);
+    RootFrame roots = open_root_frame();
+    roots.keep(v);
     Ref copy = make_array(vector_size(v));
     for (unsigned i = 0; i < vector_size(v); ++i) vector_set(copy, i, vector_ref(v, i));
-    evstack_restore(saved);
+    roots.close();
     return copy;
 }
 
@@ -131,9 +131,9 @@ void restore_vector(Ref v, Ref copy) {
 
 // Records every entered symbol's value and property list.
 void take_snapshot() {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref entry, list;
-    PROTECT2(entry, list);
+    roots.protect(entry, list);
     snap.holder = intern_static("fuzz snapshot");
     snap.obarray = symbol_value(s_obarray);
     snap.readtable = symbol_value(s_readtable);
@@ -155,7 +155,7 @@ void take_snapshot() {
     }
     snap.held = snap.symbols = list;
     put_prop(s_obarray, list, snap.holder);
-    evstack_restore(saved);
+    roots.close();
 }
 
 void restore_snapshot() {
@@ -170,10 +170,10 @@ void restore_snapshot() {
     // *OBARRAY*'s own property list is back as it was before the snapshot
     // was put on it; while the property is added again the snapshot is
     // held by the EvalStack.
-    Ref** saved = evstack_save();
-    PROTECT_KEEP(snap.held);
+    RootFrame roots = open_root_frame();
+    roots.keep(snap.held);
     put_prop(s_obarray, snap.held, snap.holder);
-    evstack_restore(saved);
+    roots.close();
     store.nodes_per_segment = snap.nodes_per_segment;
     poll_countdown = snap.poll_countdown;
     environment = NIL;

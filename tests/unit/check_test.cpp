@@ -31,13 +31,13 @@ protected:
 
 // A form read from text through a character queue.
 Ref read_form(const char* text) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref queue, form;
-    PROTECT2(queue, form);
+    roots.protect(queue, form);
     queue = make_cons(NIL, NIL);
     for (const char* p = text; *p; ++p) put_char(queue, *p);
     read_expr(queue, &form, false);
-    evstack_restore(saved);
+    roots.close();
     return form;
 }
 
@@ -84,9 +84,9 @@ const PlantedFault planted_faults[] = {
 };
 
 TEST_F(Checks, HeapCheckNamesEachPlantedFault) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref a, b;
-    PROTECT2(a, b);
+    roots.protect(a, b);
     a = make_string("first");
     b = make_string("second");
     for (const PlantedFault& f : planted_faults) {
@@ -96,14 +96,14 @@ TEST_F(Checks, HeapCheckNamesEachPlantedFault) {
         EXPECT_STREQ(fault ? fault : "(none)", f.expected) << f.what;
         EXPECT_EQ(find_heap_fault(), nullptr) << "after undoing " << f.what;
     }
-    evstack_restore(saved);
+    roots.close();
 }
 
 // A test-only built-in with the fault the checks exist for: CONS with a
 // protection pushed and never restored.
 Ref leaking_cons(Ref args) {
     Ref a = next_arg_of_type(FIXNUM, &args);
-    PROTECT_KEEP(a);
+    open_root_frame().keep(a);
     return make_cons(a, next_arg(&args));
 }
 
@@ -114,12 +114,24 @@ using ChecksDeathTest = Checks;
 TEST_F(ChecksDeathTest, EvalStackLeakStopsAtTheLeakingCall) {
     if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
     define_builtin("LEAKING-CONS", SUBR, leaking_cons);
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref form;
-    PROTECT1(form);
+    roots.protect(form);
     form = read_form("(length (list 1 (leaking-cons 2 3) 4))");
     EXPECT_DEATH(evaluate(form), "check failed: evstack_top == before .* in \\(LEAKING-CONS \\.\\.\\.\\)");
-    evstack_restore(saved);
+    roots.close();
+}
+
+// A frame counts what it protected: a push made past it, as a callee that
+// leaks makes one, stops the program where the frame closes.
+TEST_F(ChecksDeathTest, FrameClosedOverAnUnbalancedPushStops) {
+    if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
+    Ref kept, stray = NIL;
+    RootFrame roots = open_root_frame();
+    roots.protect(kept);
+    EXPECT_DEATH((evstack_check(1), evstack_push(&stray), roots.close()),
+                 "check failed: evstack_top == opening_top - pushed");
+    roots.close();
 }
 
 TEST_F(ChecksDeathTest, ContextPoppedOutOfTurnStops) {
@@ -134,7 +146,7 @@ TEST_F(ChecksDeathTest, ContextPoppedOutOfTurnStops) {
 
 TEST_F(ChecksDeathTest, RestoringBelowTheTopStops) {
     if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
-    EXPECT_DEATH(evstack_restore(evstack_save() - 1), "check failed: top >= evstack_top");
+    EXPECT_DEATH(evstack_restore(evstack_top - 1), "check failed: top >= evstack_top");
 }
 
 TEST_F(ChecksDeathTest, BrokenFreeListHeadStopsTheAllocation) {

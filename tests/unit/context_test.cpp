@@ -27,7 +27,7 @@ int resumptions;
 
 // Changes all that a frame records, then throws to T with 7.
 [[noreturn]] void disturb_and_throw() {
-    PROTECT1(kept);
+    open_root_frame().protect(kept);  // a frame the throw abandons
     environment = make_cons(NIL, environment);
     trace_depth = static_cast<int16_t>(trace_depth + 3);
     walk_top += 64;
@@ -35,7 +35,7 @@ int resumptions;
 }
 
 TEST_F(Contexts, AnExitRestoresWhatTheFrameFound) {
-    Ref** top = evstack_save();
+    Ref** top = evstack_top;
     Ref env = environment;
     int16_t depth = trace_depth;
     size_t walk = walk_top;
@@ -69,7 +69,7 @@ using ContextsDeathTest = Contexts;
 
 TEST_F(ContextsDeathTest, AnUnbalancedBodyStopsAtThePop) {
     if (!checks_enabled) GTEST_SKIP() << "the checks are compiled out of this build";
-    EXPECT_DEATH(RUN_IN_CONTEXT(CTX_THROW, s_t, PROTECT_KEEP(kept), (void)0),
+    EXPECT_DEATH(RUN_IN_CONTEXT(CTX_THROW, s_t, open_root_frame().keep(kept), (void)0),
                  "check failed: evstack_top == ctx->saved_top");
     EXPECT_DEATH(RUN_IN_CONTEXT(CTX_THROW, s_t, environment = make_cons(NIL, environment), (void)0),
                  "check failed: environment == ctx->saved_environment");

@@ -28,15 +28,15 @@ protected:
 
 // The text a value prints as, gathered through a character queue.
 std::string printed(Ref value, bool escape) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref queue;
-    PROTECT1(queue);
-    PROTECT_KEEP(value);
+    roots.protect(queue);
+    roots.keep(value);
     queue = make_cons(NIL, NIL);
     print_expr(queue, value, escape);
     std::string text;
     for (int c; (c = get_char(queue)) != EOF_CHAR;) text += static_cast<char>(c);
-    evstack_restore(saved);
+    roots.close();
     return text;
 }
 
@@ -143,21 +143,21 @@ INSTANTIATE_TEST_SUITE_P(MarkStack, Marking, ::testing::Values(SIZE_MAX, size_t{
 // normal builds.
 TEST_P(Marking, LeavesALongListUnchanged) {
     const size_t LENGTH = gc_stress ? 3000 : 60000;
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref list;
-    PROTECT1(list);
+    roots.protect(list);
     for (size_t i = 0; i < LENGTH; ++i) list = make_cons(make_fixnum(static_cast<int32_t>(i)), list);
     std::vector<Node> before = snapshot(list, LENGTH);
     collect_garbage();
     EXPECT_TRUE(same_nodes(before, snapshot(list, LENGTH)));
     EXPECT_EQ(fixnum_value(car(list)), static_cast<int32_t>(LENGTH - 1));
-    evstack_restore(saved);
+    roots.close();
 }
 
 TEST_P(Marking, KeepsACircularListsShape) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref list, last;
-    PROTECT2(list, last);
+    roots.protect(list, last);
     last = list = make_cons(make_fixnum(0), NIL);
     for (int i = 1; i < 1000; ++i) list = make_cons(make_fixnum(i), list);
     set_cdr(last, list);  // close the circle
@@ -165,14 +165,14 @@ TEST_P(Marking, KeepsACircularListsShape) {
     collect_garbage();
     EXPECT_TRUE(same_nodes(before, snapshot(list, 1000)));
     EXPECT_EQ(cdr(last), list);
-    evstack_restore(saved);
+    roots.close();
 }
 
 TEST_P(Marking, DeepCarNestingAndNestedArraysNeedNoHostStack) {
     if (gc_stress) GTEST_SKIP() << "too slow when every allocation collects";
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref deep, arrays;
-    PROTECT2(deep, arrays);
+    roots.protect(deep, arrays);
     for (int i = 0; i < 300000; ++i) deep = make_cons(deep, NIL);
     for (int i = 0; i < 100000; ++i) {
         Ref a = make_array(1);
@@ -185,19 +185,19 @@ TEST_P(Marking, DeepCarNestingAndNestedArraysNeedNoHostStack) {
     int depth = 0;
     while (a != NIL) a = vector_ref(a, 0), ++depth;
     EXPECT_EQ(depth, 100000);
-    evstack_restore(saved);
+    roots.close();
 }
 
 TEST_P(Marking, UnreachableBlocksAreGivenBack) {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref array, string;
-    PROTECT2(array, string);
+    roots.protect(array, string);
     collect_garbage();
     int32_t total = store.total_bytes;
     array = make_array(100);
     string = make_string("twelve chars");
     EXPECT_EQ(store.total_bytes, total + 400 + 13);
-    evstack_restore(saved);
+    roots.close();
     collect_garbage();
     EXPECT_EQ(store.total_bytes, total);
 }
@@ -206,9 +206,9 @@ TEST_P(Marking, UnreachableBlocksAreGivenBack) {
 // cdrs wait on the stack, vectors of lists and of vectors, symbols, a
 // circular list, with garbage made between its parts.
 Ref build_mixed_structure() {
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref root, part, vec;
-    PROTECT3(root, part, vec);
+    roots.protect(root, part, vec);
     for (int i = 0; i < 3000; ++i) {
         part = make_cons(make_fixnum(i), NIL);
         root = make_cons(root, part);
@@ -225,7 +225,7 @@ Ref build_mixed_structure() {
     }
     part = make_cons(root, NIL);
     set_cdr(part, part);  // a circle holding everything
-    evstack_restore(saved);
+    roots.close();
     return part;
 }
 
@@ -241,9 +241,9 @@ std::vector<Ref> free_list_after_collecting() {
 // out in the same order, so every MEM figure and later address is the same.
 TEST_F(Kernel, EveryWayOfMarkingFreesTheSameNodes) {
     if (gc_stress) GTEST_SKIP() << "too slow when every allocation collects";
-    Ref** saved = evstack_save();
+    RootFrame roots = open_root_frame();
     Ref kept;
-    PROTECT1(kept);
+    roots.protect(kept);
     kept = build_mixed_structure();
     std::vector<Ref> with_stack = free_list_after_collecting();
     for (size_t cap : {size_t{0}, size_t{1}, size_t{3}, size_t{100}}) {
@@ -251,7 +251,7 @@ TEST_F(Kernel, EveryWayOfMarkingFreesTheSameNodes) {
         EXPECT_EQ(free_list_after_collecting(), with_stack) << "stack capped at " << cap;
     }
     limit_mark_stack(SIZE_MAX);
-    evstack_restore(saved);
+    roots.close();
     EXPECT_GT(free_list_after_collecting().size(), with_stack.size() + 9000) << "the structure was kept";
 }
 
