@@ -197,9 +197,11 @@ void host_ask_device_attributes() {
 bool host_terminal_has_sixel() { return sixel_announced; }
 
 bool host_wait_key(HostKey* key) {
-    // A suspension or resize while the program computed needs no action now.
+    // A suspension while the program computed needs no action now: no line
+    // was being typed. A change of the terminal (its size, its answer about
+    // sixels) still does, whenever it came: one that came just before this
+    // wait began would otherwise leave the screen drawn for the old size.
     terminal_continued = 0;
-    terminal_changed = 0;
     if (!terminal_break_requested && key_buffer_take(key)) return true;
     while (!input_ended) {
         if (take_break_request(key)) return true;
