@@ -2,6 +2,7 @@
 // it from the innermost frame outward and resume the first that accepts them.
 #include "core/context.h"
 
+#include "core/args.h"
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "core/store.h"
@@ -51,8 +52,11 @@ static Context* find_context(int flag) {
 }
 
 Ref find_tag(Ref body, Ref label) {
-    for (Ref cell = body; is_cons(cell); cell = cdr(cell))
+    StepBound bound;  // a circular body without the label: "circular list"
+    for (Ref cell = body; is_cons(cell); cell = cdr(cell)) {
         if (car(cell) == label) return cell;
+        bound.step();
+    }
     return NIL;
 }
 

@@ -2,6 +2,7 @@
 // assignment through the Environment's frames.
 #include "core/symbols.h"
 
+#include "core/args.h"
 #include "core/errors.h"
 #include "core/hooks.h"
 #include "core/store.h"
@@ -75,8 +76,11 @@ void init_symbol_table() {
 // ---- Property lists -------------------------------------------------------
 
 Ref find_prop(Ref sym, Ref indicator) {
-    for (Ref p = symbol_plist(sym); is_cons(p) && is_cons(cdr(p)); p = cdr(cdr(p)))
+    StepBound bound;  // a circular list without the indicator: "circular list"
+    for (Ref p = symbol_plist(sym); is_cons(p) && is_cons(cdr(p)); p = cdr(cdr(p))) {
         if (car(p) == indicator) return cdr(p);
+        bound.step();
+    }
     return NIL;
 }
 

@@ -182,3 +182,32 @@ error: no target for THROW - (THROW (QUOTE OUT) (QUOTE THROWN))
 THROWN
 > 
 
+
+=== a property list or tag body made circular: GET and GO of a missing name end in "circular list"
+--- input
+(PUTPROP 'SYM 1 'A)
+(SETQ PL (SYMBOL-PLIST 'SYM))
+(PROGN (RPLACD (CDR PL) PL) NIL)
+(GET 'SYM 'ZZ)
+(GET 'SYM 'A)
+(SETQ F (LIST 'PROG NIL 'TOP '(GO ZZ)))
+(PROGN (RPLACD (CDDDR F) (CDDR F)) NIL)
+(EVAL F)
+--- output
+> (PUTPROP 'SYM 1 'A)
+1
+> (SETQ PL (SYMBOL-PLIST 'SYM))
+(A 1)
+> (PROGN (RPLACD (CDR PL) PL) NIL)
+NIL
+> (GET 'SYM 'ZZ)
+error: circular list - (GET (QUOTE SYM) (QUOTE ZZ))
+> (GET 'SYM 'A)
+1
+> (SETQ F (LIST 'PROG NIL 'TOP '(GO ZZ)))
+(PROG NIL TOP (GO ZZ))
+> (PROGN (RPLACD (CDDDR F) (CDDR F)) NIL)
+NIL
+> (EVAL F)
+error: circular list - (GO ZZ)
+> 
