@@ -55,7 +55,7 @@ void poke_byte(uint32_t address, uint8_t value) {
         return;
     }
     uint8_t* p = arena_byte(address);
-    if (!p || !is_value_byte(address)) return;
+    if (!p || !is_value_byte(address) || !arena_covers_every_ref()) return;
     // A FREE node may be on the free list, whose links no longer hold.
     bool was_free = node_type(node_of_byte(address)) == FREE;
     *p = value;

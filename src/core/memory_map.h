@@ -22,6 +22,7 @@ inline uint8_t* real_address(uint16_t segment, uint16_t offset) {
 uint8_t peek_byte(uint32_t address);
 // Writes a byte of real-mode memory or of a node. Of a node segment it
 // writes only the nodes' type and field bytes: not the segment's header,
-// which the sweep walks by, nor a node's flag byte, which only a
-// collection sets. Writing a node sets nodes_poked.
+// which the sweep walks by, not a node's flag byte, which only a collection
+// sets, and nothing at all where a memory limit left the arena in pieces
+// (core/node.h). Writing a node sets nodes_poked.
 void poke_byte(uint32_t address, uint8_t value);

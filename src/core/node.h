@@ -56,7 +56,9 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // smaller arena instead costs 5 to 18% more instructions. The address lies
 // in the part of the 47-bit user address space that neither the kernel's
 // own placement (near the top and near the program) nor the address
-// sanitizer's shadow and allocator regions use.
+// sanitizer's shadow and allocator regions use. Where the host refuses so
+// much address space (a memory limit), the store maps slot 0 and each node
+// segment's slot on its own, at the same places (core/store.cpp).
 //
 // A WebAssembly module's whole memory is 32-bit, so the web build reserves
 // a window of 64 KB slots wherever its allocator puts it and drops the top
@@ -66,7 +68,8 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // Where the whole range is reserved, or the window masks every Ref into
 // itself, the memory behind any 32-bit Ref can be read (a guard slot past
 // the end takes a node that begins in the last bytes), so a node that POKE
-// has filled with nonsense never makes a read fault.
+// has filled with nonsense never makes a read fault. An arena in pieces
+// cannot promise that, and there POKE writes no node (core/memory_map.h).
 #ifdef QUIRN_ARENA_WINDOW
 extern uint8_t* arena_base;
 constexpr uint32_t ARENA_SLOTS = 1024;

@@ -21,6 +21,9 @@
 uint8_t* arena_base;  // the reserved node window (core/node.h)
 #endif
 static bool arena_reserved;
+// Reserved whole, so that every Ref can be read; else slot 0 and each
+// segment's slot are mapped on their own.
+static bool arena_whole;
 StoreStats store;
 Ref free_list;       // first FREE node, chained through the second fields
 Ref segment_list;    // newest segment's header address
@@ -66,6 +69,8 @@ static bool reserve_whole_arena() {
     arena_base = static_cast<uint8_t*>(p);
     return true;
 }
+
+static bool map_arena_part(uint8_t*, size_t) { return false; }
 #else
 // Maps bytes at an address of the arena, or answers false. The native arena
 // must get its fixed address exactly: a kernel that takes
@@ -81,24 +86,36 @@ static bool map_arena_at(uint8_t* want, size_t bytes, int protection) {
 }
 
 static bool reserve_whole_arena() { return map_arena_at(arena_address(NIL), WHOLE_ARENA_BYTES, PROT_READ); }
+
+static bool map_arena_part(uint8_t* at, size_t bytes) { return map_arena_at(at, bytes, PROT_READ); }
 #endif
 
-// The arena reserved whole, readable and zero-filled; a segment's slot is
-// made writable when the segment is added. Slot 0 holds the "node" at NIL:
-// readable zeros, never writable.
+// The arena reserved whole, readable and zero-filled (a memory limit may
+// refuse it: then slot 0 alone); a segment's slot is made writable when
+// the segment is added. Slot 0 holds the "node" at NIL: readable zeros,
+// never writable.
 static void reserve_arena() {
-    if (!reserve_whole_arena()) {
+    arena_whole = reserve_whole_arena();
+    if (!arena_whole && !map_arena_part(arena_address(NIL), SLOT_BYTES)) {
         std::fputs("insufficient memory\n", stdout);
         wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
     }
     arena_reserved = true;
 }
 
-// Makes the pages of a new segment's slot that its nodes use writable.
+bool arena_covers_every_ref() { return arena_whole; }
+
+// Makes the pages of a new segment's slot that its nodes use writable: in
+// the whole arena by a change of protection, else by mapping them.
 static bool open_segment_pages(Ref seg, size_t bytes) {
     if (host_request_refused()) return false;
     bytes = (bytes + PAGE_BYTES - 1) / PAGE_BYTES * PAGE_BYTES;
-    return mprotect(arena_address(seg), bytes, PROT_READ | PROT_WRITE) == 0;
+    if (arena_whole) return mprotect(arena_address(seg), bytes, PROT_READ | PROT_WRITE) == 0;
+#ifdef QUIRN_ARENA_WINDOW
+    return false;
+#else
+    return map_arena_at(arena_address(seg), bytes, PROT_READ | PROT_WRITE);
+#endif
 }
 
 static void write_segment_header(Ref seg, int16_t count, Ref link) {

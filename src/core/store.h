@@ -167,6 +167,9 @@ void init_node_store();
 bool add_node_segment();
 // Whether r is the address of a node in a node segment (NIL is not).
 bool is_node_address(Ref r);
+// Whether the memory behind every Ref can be read, so that POKE may write
+// nodes (core/node.h): false where a memory limit left the arena in pieces.
+bool arena_covers_every_ref();
 // Empties the free list (its nodes stay FREE), so that the next allocation
 // collects and the sweep lists every FREE node afresh: a FREE node was
 // written (by POKE, or through a reference POKE made), and the list may not
