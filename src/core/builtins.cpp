@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/errors.h"
 #include "core/store.h"
 #include "core/symbols.h"
 
-// Room for every entry point the system registers: the table's rows, the
-// machine built-ins, the read macros and the built-in methods.
-constexpr uint32_t MAX_ENTRY_POINTS = 256;
 BuiltinFn entry_points[MAX_ENTRY_POINTS];
 static uint32_t entry_count;
 
+// The entry of every index that no built-in was registered under.
+static Ref unregistered_entry(Ref) { fail_at_form("bad function"); }
+
 uint32_t register_entry(BuiltinFn fn) {
+    if (entry_count == 0)
+        for (BuiltinFn& entry : entry_points) entry = unregistered_entry;
     for (uint32_t i = 0; i < entry_count; ++i)
         if (entry_points[i] == fn) return i;
     if (entry_count == MAX_ENTRY_POINTS) {

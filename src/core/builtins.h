@@ -15,10 +15,16 @@ struct BuiltinRow {
 };
 
 // Entry points of every SUBR and FSUBR node, indexed by the node's field.
-extern BuiltinFn entry_points[];
+// Room for every entry point the system registers: the table's rows, the
+// machine built-ins, the read macros and the built-in methods. A power of
+// two, since the field is masked into the table: a field that POKE has
+// changed still names an entry, and one that no built-in was registered
+// under fails with "bad function".
+constexpr uint32_t MAX_ENTRY_POINTS = 256;
+extern BuiltinFn entry_points[MAX_ENTRY_POINTS];
 inline BuiltinFn builtin_entry(Ref r) {
-    QUIRN_ASSERT(is_type(r, SUBR) || is_type(r, FSUBR));
-    return entry_points[node_at(r)->first];
+    QUIRN_ASSERT_NODE(is_type(r, SUBR) || is_type(r, FSUBR));
+    return entry_points[node_at(r)->first & (MAX_ENTRY_POINTS - 1)];
 }
 // Registers an entry point and gives the index a SUBR or FSUBR node holds.
 uint32_t register_entry(BuiltinFn fn);

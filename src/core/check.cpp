@@ -94,8 +94,11 @@ const char* find_heap_fault() {
     }
     if (free_seen != store.free_nodes) return "a FREE node is off the free list";
     if (nodes != store.total_nodes) return "the node total differs from a recount";
-    for (uint32_t h = 1; h < limit; ++h)
-        if (block_table[h] != nullptr && handle_owners[h] == 0) return "a live block handle has no owner";
+    for (uint32_t h = 1; h < limit; ++h) {
+        if (block_table[h] == nullptr) continue;
+        if (handle_owners[h] == 0) return "a live block handle has no owner";
+        if (node_at(block_records[h].owner)->first != h) return "a block's record names another owner";
+    }
     if (bytes != store.total_bytes) return "the byte total differs from a recount";
     return nullptr;
 }

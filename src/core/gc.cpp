@@ -5,6 +5,13 @@
 // pointer reversal through CONS and SYMBOL nodes, which needs no memory at
 // all, so a collection never fails. The sweep rebuilds the free list in
 // segment order, whichever way the marks were made.
+//
+// Once POKE has written nodes (core/node.h), a field may hold any 32 bits,
+// so the marker and the sweep run in their checked form, chosen once per
+// collection: the marker follows only references to nodes of a node
+// segment and reads elements through the checked accessors, and the sweep
+// leaves the owned blocks to release_blocks_of_free_nodes, which goes by
+// the store's records rather than by the nodes' fields.
 #include "core/gc.h"
 
 #include <cstdint>
@@ -35,6 +42,17 @@ static bool vectors_deferred;
 
 static inline bool reversible(uint8_t type) { return type == CONS || type == SYMBOL; }
 static inline bool is_vector_type(uint8_t type) { return type == ARRAY || type == OBJECT; }
+
+// A vector's elements as the marker reads them: as its node names them
+// while no POKE has written nodes, else through the checked accessors.
+template <bool checked>
+static inline Ref* element_block(Ref v) {
+    return checked ? vector_elements(v) : named_elements(v);
+}
+template <bool checked>
+static inline int element_count(Ref v) {
+    return checked ? vector_size(v) : named_size(v);
+}
 
 static bool grow_mark_stack() {
     if (reversing) return false;
@@ -75,13 +93,15 @@ static void defer_vector(Ref v) {
 // vector's elements are deferred), which spares the leaves that fill most
 // structures (numbers, strings, built-ins) a reversal step down and up.
 // NIL reads as an unmarked FREE node and is never written.
+template <bool checked>
 static inline bool needs_descent(Ref child) {
+    if (checked && !is_node_address(child)) return false;
     Node* c = node_at(child);
     if (c->flags & NODE_MARK) return false;
     if (reversible(c->type)) return true;
     if (child != NIL) {
         c->flags |= NODE_MARK;
-        if (is_vector_type(c->type) && vector_size(child) > 0) defer_vector(child);
+        if (is_vector_type(c->type) && element_count<checked>(child) > 0) defer_vector(child);
     }
     return false;
 }
@@ -90,14 +110,15 @@ static inline bool needs_descent(Ref child) {
 // pointer reversal. Going down a field, the field is made to point at the
 // parent (NODE_LEFT tells which field holds the chain); coming back up, it
 // is given its child again.
+template <bool checked>
 static void reverse_mark(Ref root) {
-    if (!needs_descent(root)) return;
+    if (!needs_descent<checked>(root)) return;
     Ref current = root;  // an unmarked CONS or SYMBOL
     Ref parent = NIL;    // chain of reversed parents
     for (;;) {
         Node* n = node_at(current);
         n->flags |= NODE_MARK;
-        if (needs_descent(n->first)) {
+        if (needs_descent<checked>(n->first)) {
             n->flags |= NODE_LEFT;
             Ref child = n->first;
             n->first = parent;
@@ -105,7 +126,7 @@ static void reverse_mark(Ref root) {
             current = child;
             continue;
         }
-        if (needs_descent(n->second)) {
+        if (needs_descent<checked>(n->second)) {
             Ref child = n->second;
             n->second = parent;
             parent = current;
@@ -120,7 +141,7 @@ static void reverse_mark(Ref root) {
                 Ref chain = p->first;
                 p->first = current;
                 p->flags &= static_cast<uint8_t>(~NODE_LEFT);
-                if (needs_descent(p->second)) {
+                if (needs_descent<checked>(p->second)) {
                     current = p->second;
                     p->second = chain;
                     break;  // descend into the second field
@@ -138,20 +159,22 @@ static void reverse_mark(Ref root) {
 }
 
 // Marks what a marked node's fields or elements reach, by reversal.
+template <bool checked>
 static void scan_by_reversal(Ref r) {
     Node* n = node_at(r);
     if (reversible(n->type)) {
-        reverse_mark(n->first);
-        reverse_mark(n->second);
+        reverse_mark<checked>(n->first);
+        reverse_mark<checked>(n->second);
         return;
     }
-    Ref* elements = vector_elements(r);
-    int size = vector_size(r);
-    for (int i = 0; i < size; ++i) reverse_mark(elements[i]);
+    Ref* elements = element_block<checked>(r);
+    int size = element_count<checked>(r);
+    for (int i = 0; i < size; ++i) reverse_mark<checked>(elements[i]);
 }
 
 // Marks the elements of the vectors left with NODE_LEFT, pass after pass
 // over the store until one finds none.
+template <bool checked>
 static void mark_deferred_vectors() {
     while (vectors_deferred) {
         vectors_deferred = false;
@@ -162,8 +185,8 @@ static void mark_deferred_vectors() {
                 Node* n = node_at(r);
                 if (!is_vector_type(n->type) || !(n->flags & NODE_LEFT)) continue;
                 n->flags &= static_cast<uint8_t>(~NODE_LEFT);
-                scan_by_reversal(r);
-                while (mark_depth > 0) scan_by_reversal(mark_stack[--mark_depth]);
+                scan_by_reversal<checked>(r);
+                while (mark_depth > 0) scan_by_reversal<checked>(mark_stack[--mark_depth]);
             }
         }
     }
@@ -194,7 +217,9 @@ static inline unsigned scan_of(uint8_t type) { return SCAN_TABLE.by_type[type & 
 
 // Marks an unmarked node and answers what it asks of the marker; SCAN_NONE
 // for a node marked before. NIL is never written.
+template <bool checked>
 static inline unsigned claim(Ref r) {
+    if (checked && !is_node_address(r)) return SCAN_NONE;
     Node* n = node_at(r);
     uint8_t flags = n->flags;
     if ((flags & NODE_MARK) || r == NIL) return SCAN_NONE;
@@ -206,11 +231,12 @@ static inline unsigned claim(Ref r) {
 // The stack is full: grows it, or else leaves its entries to the reversal
 // that marks the rest of this collection, starting with the claimed node r
 // when it has something to scan. Answers whether the stack grew.
+template <bool checked>
 static bool grow_or_reverse(size_t depth, Ref r, unsigned scan) {
     mark_depth = depth;
     if (grow_mark_stack()) return true;
     reversing = true;
-    if (scan != SCAN_NONE) scan_by_reversal(r);
+    if (scan != SCAN_NONE) scan_by_reversal<checked>(r);
     return false;
 }
 
@@ -219,11 +245,12 @@ static bool grow_or_reverse(size_t depth, Ref r, unsigned scan) {
 // nodes for reversal to scan). A node's first field is followed when it needs
 // scanning, else its second, so a list of atoms is walked along its cdrs with
 // no push at all; the second waits on the stack only when both need scanning.
+template <bool checked>
 static void mark_by_stack(Ref root) {
     Ref r = root;
-    unsigned scan = claim(r);
+    unsigned scan = claim<checked>(r);
     if (scan == SCAN_NONE) return;
-    if (mark_capacity == 0 && !grow_or_reverse(0, r, scan)) return;
+    if (mark_capacity == 0 && !grow_or_reverse<checked>(0, r, scan)) return;
     Ref* stack = mark_stack;
     size_t depth = 0;
     size_t room = mark_capacity;
@@ -232,8 +259,8 @@ static void mark_by_stack(Ref root) {
             Node* n = node_at(r);
             Ref first = n->first;
             Ref second = n->second;
-            unsigned scan_first = claim(first);
-            unsigned scan_second = claim(second);
+            unsigned scan_first = claim<checked>(first);
+            unsigned scan_second = claim<checked>(second);
             if (scan_first == SCAN_NONE) {
                 r = second;
                 scan = scan_second;
@@ -251,20 +278,20 @@ static void mark_by_stack(Ref root) {
             __builtin_prefetch(node_at(waiting->first));
             __builtin_prefetch(node_at(waiting->second));
             if (depth == room) {
-                if (!grow_or_reverse(depth, r, scan)) return;
+                if (!grow_or_reverse<checked>(depth, r, scan)) return;
                 stack = mark_stack;
                 room = mark_capacity;
             }
         }
         if (scan == SCAN_ELEMENTS) {
-            Ref* elements = vector_elements(r);
-            int size = vector_size(r);
+            Ref* elements = element_block<checked>(r);
+            int size = element_count<checked>(r);
             for (int i = 0; i < size; ++i) {
-                if (claim(elements[i]) == SCAN_NONE) continue;
+                if (claim<checked>(elements[i]) == SCAN_NONE) continue;
                 stack[depth++] = elements[i];
                 if (depth == room) {
-                    if (!grow_or_reverse(depth, NIL, SCAN_NONE)) {
-                        while (++i < size) reverse_mark(elements[i]);
+                    if (!grow_or_reverse<checked>(depth, NIL, SCAN_NONE)) {
+                        while (++i < size) reverse_mark<checked>(elements[i]);
                         return;
                     }
                     stack = mark_stack;
@@ -285,47 +312,35 @@ static void mark_by_stack(Ref root) {
 // the program moved the collector-bound programs by up to 5%.
 constexpr int COLLECTOR_CODE_ALIGNMENT = 64;
 
-[[gnu::aligned(COLLECTOR_CODE_ALIGNMENT)]] void mark_node(Ref r) {
+template <bool checked>
+[[gnu::noinline, gnu::aligned(COLLECTOR_CODE_ALIGNMENT)]] static void mark_from(Ref r) {
     if (reversing)
-        reverse_mark(r);
+        reverse_mark<checked>(r);
     else
-        mark_by_stack(r);
-    while (mark_depth > 0) scan_by_reversal(mark_stack[--mark_depth]);
+        mark_by_stack<checked>(r);
+    while (mark_depth > 0) scan_by_reversal<checked>(mark_stack[--mark_depth]);
+}
+
+void mark_node(Ref r) {
+    if (nodes_poked)
+        mark_from<true>(r);
+    else
+        mark_from<false>(r);
 }
 
 // Frees what an unreachable node owns. Out of line, so that the sweep's loop
 // keeps its registers for the common node, which owns nothing.
-[[gnu::noinline]] static void release_owned(Ref r, Node* n) {
-    uint32_t h = n->first;
-    if (!h) return;
-    switch (n->type) {
-        case STRING:
-            if (n->second == 0) {
-                store.total_bytes -=
-                    static_cast<int32_t>(std::strlen(static_cast<char*>(block_table[h]))) + 1;
-                free_owned_block(h);
-            } else {
-                release_block_handle(h);  // constant text: only the handle goes
-            }
-            break;
-        case FILE_NODE:
-            // Nothing holds the file any more, so no program can be told.
-            if (int error = close_file_node(r)) hooks.report_lost_output("dropped file", error);
-            break;
-        case ARRAY:
-        case OBJECT:
-            store.total_bytes -= static_cast<int32_t>(n->second) * 4;
-            free_owned_block(h);
-            break;
-        default: break;
-    }
+[[gnu::noinline]] static void release_owned(const Node* n) {
+    if (n->first != 0) release_owned_block(n->first);
 }
 
 // Types whose nodes own a block (a text, an element block, a stream).
 constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 1u << OBJECT;
 
 // Out of line, so that inlining it into collect_garbage cannot take its
-// loop's registers, and aligned as the marker is.
+// loop's registers, and aligned as the marker is. Checked, it frees no
+// block: release_blocks_of_free_nodes does that after it.
+template <bool checked>
 [[gnu::noinline, gnu::aligned(COLLECTOR_CODE_ALIGNMENT)]] static void sweep_nodes() {
     Ref free_head = NIL;
     int32_t free_count = 0;
@@ -340,7 +355,7 @@ constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 
                 continue;
             }
             // An unmarked node's flags are already 0: only marking sets them.
-            if ((OWNER_TYPES >> n->type) & 1u) release_owned(r, n);
+            if (!checked && ((OWNER_TYPES >> n->type) & 1u)) release_owned(n);
             n->type = FREE;
             n->first = 0;
             n->second = free_head;
@@ -385,8 +400,14 @@ void collect_garbage() {
     mark_node(environment);
     for (int i = 0; i < extra_root_count; ++i) mark_node(*extra_roots[i]);
     for (Ref** p = evstack_top; p < evstack_end; ++p) mark_node(**p);
-    mark_deferred_vectors();
-    sweep_nodes();
+    if (nodes_poked) {
+        mark_deferred_vectors<true>();
+        sweep_nodes<true>();
+        release_blocks_of_free_nodes();
+    } else {
+        mark_deferred_vectors<false>();
+        sweep_nodes<false>();
+    }
     ++store.collections;
     if (checks_enabled)
         if (const char* fault = find_heap_fault()) check_failed(fault, __FILE__, __LINE__);

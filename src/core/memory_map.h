@@ -19,10 +19,10 @@ inline uint8_t* real_address(uint16_t segment, uint16_t offset) {
     return &real_memory[((static_cast<uint32_t>(segment) << 4) + offset) & (REAL_MEMORY_SIZE - 1)];
 }
 
-// Set once a POKE has written a byte of a node: from then on the program may
-// have broken the store's invariants on purpose, and the heap check
-// (core/check.h) no longer holds the store to them.
-extern bool nodes_poked;
-
 uint8_t peek_byte(uint32_t address);
+// Writes a byte of real-mode memory or of a node. Of a node segment it
+// writes only the nodes' type and field bytes: not the segment's header,
+// which the sweep walks by, not a node's flag byte, which only a collection
+// sets, and nothing at all where a memory limit left the arena in pieces
+// (core/node.h). Writing a node sets nodes_poked.
 void poke_byte(uint32_t address, uint8_t value);

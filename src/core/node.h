@@ -52,20 +52,29 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // address, and a Ref is its own offset in it. The base being a constant is
 // worth having: the compiler keeps it in a register or as an immediate
 // instead of reloading a global base after every store to a node (it cannot
-// know that a node store leaves the global alone). The address lies in the
-// part of the 47-bit user address space that neither the kernel's own
-// placement (near the top and near the program) nor the address
-// sanitizer's shadow and allocator regions use.
+// know that a node store leaves the global alone); masking a Ref into a
+// smaller arena instead costs 5 to 18% more instructions. The address lies
+// in the part of the 47-bit user address space that neither the kernel's
+// own placement (near the top and near the program) nor the address
+// sanitizer's shadow and allocator regions use. Where the host refuses so
+// much address space (a memory limit), the store maps slot 0 and each node
+// segment's slot on its own, at the same places (core/store.cpp).
 //
 // A WebAssembly module's whole memory is 32-bit, so the web build reserves
 // a window of 64 KB slots wherever its allocator puts it and drops the top
-// nibble of the segment number (segment 1xxxh is slot xxxh); its segments
+// bits of the segment number (segment 1xxxh is slot xxxh); its segments
 // start one slot up, at 1001h, so that slot 0 stays the zeros of NIL.
+//
+// Where the whole range is reserved, or the window masks every Ref into
+// itself, the memory behind any 32-bit Ref can be read (a guard slot past
+// the end takes a node that begins in the last bytes), so a node that POKE
+// has filled with nonsense never makes a read fault. An arena in pieces
+// cannot promise that, and there POKE writes no node (core/memory_map.h).
 #ifdef QUIRN_ARENA_WINDOW
 extern uint8_t* arena_base;
-constexpr Ref ARENA_WINDOW_MASK = 0x0FFFFFFF;
 constexpr uint32_t ARENA_SLOTS = 1024;
 constexpr uint64_t ARENA_BYTES = uint64_t{ARENA_SLOTS} << 16;
+constexpr Ref ARENA_WINDOW_MASK = static_cast<Ref>(ARENA_BYTES - 1);
 constexpr uint16_t ARENA_FIRST_SEGMENT = 0x1001;
 constexpr uint16_t ARENA_LAST_SEGMENT = 0x1000 + ARENA_SLOTS - 1;
 inline uint8_t* arena_address(Ref r) { return arena_base + (r & ARENA_WINDOW_MASK); }
@@ -96,6 +105,26 @@ inline bool is_list(Ref r) { return r == NIL || node_type(r) == CONS; }
 // they pass differ there already.
 inline Ref first_field(Ref r) { return node_at(r)->first; }
 
+// ---- Nodes that POKE has written --------------------------------------------
+// Set once a POKE has written a byte of a node (core/memory_map.cpp). From
+// then on a node may hold anything, and a reference read from one may point
+// anywhere, even into the middle of a node or where no segment is: every
+// write through a reference checks first that it names a node of a node
+// segment, the debug checks of the nodes' types stand down, and the owned
+// blocks, the collector and the heap check change their ways too
+// (core/store.h, core/gc.cpp, core/check.h). Until then the store's
+// invariants hold, and all of this costs one test of the flag.
+extern bool nodes_poked;
+// A debug check of what a node holds, which POKE may change on purpose.
+#define QUIRN_ASSERT_NODE(condition) QUIRN_ASSERT(nodes_poked || (condition))
+enum NodeField : uint8_t { FIRST_FIELD, SECOND_FIELD };
+// Stores v in a field of r, or fails with "bad node type" unless r is a
+// node of a node segment. The node may be of any type, since POKE may have
+// changed it; a FREE one is taken off the free list with all the others
+// (see forget_free_list). Called last by the accessors below, so that their
+// fast case saves no register for it.
+void checked_node_write(Ref r, NodeField field, uint32_t v);
+
 // The accessors below check, in the builds with the debug checks, that the
 // node is of the type they read. NIL's "node" reads as NIL in both fields,
 // which car and cdr rely on in every list walk, and symbol_value when a
@@ -104,33 +133,36 @@ inline Ref first_field(Ref r) { return node_at(r)->first; }
 
 // CONS
 inline Ref car(Ref r) {
-    QUIRN_ASSERT(is_list(r));
+    QUIRN_ASSERT_NODE(is_list(r));
     return node_at(r)->first;
 }
 inline Ref cdr(Ref r) {
-    QUIRN_ASSERT(is_list(r));
+    QUIRN_ASSERT_NODE(is_list(r));
     return node_at(r)->second;
 }
 inline void set_car(Ref r, Ref v) {
-    QUIRN_ASSERT(is_cons(r));
+    QUIRN_ASSERT_NODE(is_cons(r));
+    if (nodes_poked) return checked_node_write(r, FIRST_FIELD, v);
     node_at(r)->first = v;
 }
 inline void set_cdr(Ref r, Ref v) {
-    QUIRN_ASSERT(is_cons(r));
+    QUIRN_ASSERT_NODE(is_cons(r));
+    if (nodes_poked) return checked_node_write(r, SECOND_FIELD, v);
     node_at(r)->second = v;
 }
 
 // SYMBOL: the symbol cell is (print-name STRING . property list).
 inline Ref symbol_cell(Ref s) {
-    QUIRN_ASSERT(is_symbol(s));
+    QUIRN_ASSERT_NODE(is_symbol(s));
     return node_at(s)->first;
 }
 inline Ref symbol_value(Ref s) {
-    QUIRN_ASSERT(s == NIL || is_symbol(s));
+    QUIRN_ASSERT_NODE(s == NIL || is_symbol(s));
     return node_at(s)->second;
 }
 inline void set_symbol_value(Ref s, Ref v) {
-    QUIRN_ASSERT(is_symbol(s));
+    QUIRN_ASSERT_NODE(is_symbol(s));
+    if (nodes_poked) return checked_node_write(s, SECOND_FIELD, v);
     node_at(s)->second = v;
 }
 inline Ref symbol_pname(Ref s) { return car(symbol_cell(s)); }
@@ -139,24 +171,20 @@ inline void set_symbol_plist(Ref s, Ref v) { set_cdr(symbol_cell(s), v); }
 
 // FIXNUM
 inline int32_t fixnum_value(Ref r) {
-    QUIRN_ASSERT(is_fixnum(r));
+    QUIRN_ASSERT_NODE(is_fixnum(r));
     return static_cast<int32_t>(node_at(r)->first);
 }
 
 // FLONUM: the double fills both fields.
 inline double flonum_value(Ref r) {
-    QUIRN_ASSERT(is_flonum(r));
+    QUIRN_ASSERT_NODE(is_flonum(r));
     double d;
     std::memcpy(&d, &node_at(r)->first, sizeof d);
     return d;
 }
 
-// ARRAY and OBJECT: first = element block handle, second = element count.
+// ARRAY and OBJECT (core/store.h reads their blocks).
 inline bool is_vector(Ref r) { return is_array(r) || is_object(r); }
-inline uint16_t vector_size(Ref r) {
-    QUIRN_ASSERT(is_vector(r));
-    return static_cast<uint16_t>(node_at(r)->second);
-}
 
 // The low 16 bits of a fixnum as a signed number: how counts and indices
 // are taken from FIXNUM arguments.

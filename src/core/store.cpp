@@ -21,18 +21,23 @@
 uint8_t* arena_base;  // the reserved node window (core/node.h)
 #endif
 static bool arena_reserved;
+// Reserved whole, so that every Ref can be read; else slot 0 and each
+// segment's slot are mapped on their own.
+static bool arena_whole;
 StoreStats store;
 Ref free_list;       // first FREE node, chained through the second fields
 Ref segment_list;    // newest segment's header address
 void** block_table;  // owned blocks by handle; slot 0 unused
+BlockRecord* block_records;
 
 static uint16_t next_segment_number = ARENA_FIRST_SEGMENT;
 
-// Handles of the block table: slots in use run up to block_used; freed slots
-// are kept on a stack for reuse. Both tables start with this many entries
-// and double from there.
+// Handles of the block table: slots in use run up to block_handles_used;
+// freed slots are kept on a stack for reuse. Both tables start with this
+// many entries and double from there.
 constexpr uint32_t HANDLE_TABLE_FIRST_ENTRIES = small_limits ? 2 : 1024;
-static uint32_t block_capacity, block_used = 1;
+static uint32_t block_capacity;
+uint32_t block_handles_used = 1;
 static uint32_t* free_handles;
 static uint32_t free_handle_count, free_handle_capacity;
 
@@ -48,40 +53,69 @@ Ref** evstack_end = evstack_storage + EVSTACK_RESERVE + EVSTACK_ENTRIES;
 Ref** evstack_top = evstack_end;
 
 constexpr size_t SLOT_BYTES = size_t{1} << 16;
+// The arena reserved whole: every Ref, and a guard slot for a node that
+// begins in the last bytes.
+constexpr size_t WHOLE_ARENA_BYTES = static_cast<size_t>(ARENA_BYTES) + SLOT_BYTES;
+constexpr size_t PAGE_BYTES = 4096;
 
 // ---- Arena and segments ---------------------------------------------------
 
-// Reserves the arena's address space with no access, or answers null. The
-// native arena must get its fixed address exactly: a kernel that takes
-// MAP_FIXED_NOREPLACE only as a hint may place it elsewhere.
-static uint8_t* map_arena() {
-    constexpr int flags = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
-    constexpr size_t bytes = static_cast<size_t>(ARENA_BYTES);
+constexpr int ARENA_MAP_FLAGS = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+
 #ifdef QUIRN_ARENA_WINDOW
-    void* p = mmap(nullptr, bytes, PROT_NONE, flags, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
+static bool reserve_whole_arena() {
+    void* p = mmap(nullptr, WHOLE_ARENA_BYTES, PROT_READ, ARENA_MAP_FLAGS, -1, 0);
+    if (p == MAP_FAILED) return false;
     arena_base = static_cast<uint8_t*>(p);
-#else
-    void* want = reinterpret_cast<void*>(ARENA_BASE);
-    void* p = mmap(want, bytes, PROT_NONE, flags | MAP_FIXED_NOREPLACE, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-    if (p != want) {
-        munmap(p, bytes);
-        return nullptr;
-    }
-#endif
-    return static_cast<uint8_t*>(p);
+    return true;
 }
 
+static bool map_arena_part(uint8_t*, size_t) { return false; }
+#else
+// Maps bytes at an address of the arena, or answers false. The native arena
+// must get its fixed address exactly: a kernel that takes
+// MAP_FIXED_NOREPLACE only as a hint may place it elsewhere.
+static bool map_arena_at(uint8_t* want, size_t bytes, int protection) {
+    void* p = mmap(want, bytes, protection, ARENA_MAP_FLAGS | MAP_FIXED_NOREPLACE, -1, 0);
+    if (p == MAP_FAILED) return false;
+    if (p != want) {
+        munmap(p, bytes);
+        return false;
+    }
+    return true;
+}
+
+static bool reserve_whole_arena() { return map_arena_at(arena_address(NIL), WHOLE_ARENA_BYTES, PROT_READ); }
+
+static bool map_arena_part(uint8_t* at, size_t bytes) { return map_arena_at(at, bytes, PROT_READ); }
+#endif
+
+// The arena reserved whole, readable and zero-filled (a memory limit may
+// refuse it: then slot 0 alone); a segment's slot is made writable when
+// the segment is added. Slot 0 holds the "node" at NIL: readable zeros,
+// never writable.
 static void reserve_arena() {
-    uint8_t* base = map_arena();
-    if (!base) {
+    arena_whole = reserve_whole_arena();
+    if (!arena_whole && !map_arena_part(arena_address(NIL), SLOT_BYTES)) {
         std::fputs("insufficient memory\n", stdout);
         wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
     }
     arena_reserved = true;
-    // Segment 0 holds the "node" at NIL: readable zeros, never writable.
-    mprotect(base, SLOT_BYTES, PROT_READ);
+}
+
+bool arena_covers_every_ref() { return arena_whole; }
+
+// Makes the pages of a new segment's slot that its nodes use writable: in
+// the whole arena by a change of protection, else by mapping them.
+static bool open_segment_pages(Ref seg, size_t bytes) {
+    if (host_request_refused()) return false;
+    bytes = (bytes + PAGE_BYTES - 1) / PAGE_BYTES * PAGE_BYTES;
+    if (arena_whole) return mprotect(arena_address(seg), bytes, PROT_READ | PROT_WRITE) == 0;
+#ifdef QUIRN_ARENA_WINDOW
+    return false;
+#else
+    return map_arena_at(arena_address(seg), bytes, PROT_READ | PROT_WRITE);
+#endif
 }
 
 static void write_segment_header(Ref seg, int16_t count, Ref link) {
@@ -95,8 +129,8 @@ bool add_node_segment() {
     if (next_segment_number > ARENA_LAST_SEGMENT) return false;
     if (store.segments == INT16_MAX) return false;  // MEM counts segments in 16 bits
     Ref seg = static_cast<Ref>(next_segment_number) << 16;
-    if (host_request_refused() || mprotect(arena_address(seg), SLOT_BYTES, PROT_READ | PROT_WRITE) != 0)
-        return false;
+    int32_t bytes = n * 10 + static_cast<int32_t>(SEGMENT_HEADER);
+    if (!open_segment_pages(seg, static_cast<size_t>(bytes))) return false;
     ++next_segment_number;
     write_segment_header(seg, static_cast<int16_t>(n), segment_list);
     segment_list = seg;
@@ -105,11 +139,33 @@ bool add_node_segment() {
         node_at(r)->second = free_list;
         free_list = r;
     }
-    store.total_bytes += n * 10 + static_cast<int32_t>(SEGMENT_HEADER);
+    store.total_bytes += bytes;
     store.total_nodes += n;
     store.free_nodes += n;
     ++store.segments;
     return true;
+}
+
+bool is_node_address(Ref r) {
+    uint16_t segment = static_cast<uint16_t>(r >> 16);
+    if (segment < ARENA_FIRST_SEGMENT || segment >= next_segment_number) return false;
+    uint32_t at = (r & 0xFFFF) - SEGMENT_HEADER;  // wraps for an offset inside the header
+    if (at % sizeof(Node) != 0) return false;
+    return at / sizeof(Node) < static_cast<uint32_t>(segment_count(r & 0xFFFF0000u));
+}
+
+void checked_node_write(Ref r, NodeField field, uint32_t v) {
+    if (!is_node_address(r)) fail_at_form("bad node type");
+    if (node_type(r) == FREE) forget_free_list();
+    if (field == FIRST_FIELD)
+        node_at(r)->first = v;
+    else
+        node_at(r)->second = v;
+}
+
+void forget_free_list() {
+    free_list = NIL;
+    store.free_nodes = 0;
 }
 
 uint32_t segment_bytes(uint16_t segment) {
@@ -141,29 +197,42 @@ void init_node_store() {
 
 // ---- Owned blocks ---------------------------------------------------------
 
-// A handle for a new block, or 0 when the table cannot grow.
-static uint32_t new_block_handle(void* block) {
-    if (free_handle_count > 0) {
-        uint32_t h = free_handles[--free_handle_count];
-        block_table[h] = block;
-        return h;
-    }
-    if (block_used >= block_capacity) {
-        uint32_t cap = block_capacity ? block_capacity * 2 : HANDLE_TABLE_FIRST_ENTRIES;
-        void** t = static_cast<void**>(host_realloc(block_table, cap * sizeof *t));
-        if (!t) return 0;
-        if (block_capacity == 0) t[0] = nullptr;  // handle 0: no block (a closed file)
-        block_table = t;
-        block_capacity = cap;
-    }
-    block_table[block_used] = block;
-    return block_used++;
+// Makes room for one more handle in the table and in the records beside it.
+static bool grow_block_table() {
+    uint32_t cap = block_capacity ? block_capacity * 2 : HANDLE_TABLE_FIRST_ENTRIES;
+    // The records grow first: a table that then cannot grow keeps its old
+    // capacity, for which the records are large enough either way.
+    BlockRecord* records = static_cast<BlockRecord*>(host_realloc(block_records, cap * sizeof *records));
+    if (!records) return false;
+    block_records = records;
+    void** t = static_cast<void**>(host_realloc(block_table, cap * sizeof *t));
+    if (!t) return false;
+    if (block_capacity == 0) t[0] = nullptr;  // handle 0: no block (a closed file)
+    block_table = t;
+    block_capacity = cap;
+    return true;
 }
 
-uint32_t block_handle_limit() { return block_used; }
+// A handle for a new block that node owner owns, or 0 when the table
+// cannot grow.
+static uint32_t new_block_handle(void* block, Ref owner, BlockKind kind, int elements = 0) {
+    uint32_t h;
+    if (free_handle_count > 0) {
+        h = free_handles[--free_handle_count];
+    } else {
+        if (block_handles_used >= block_capacity && !grow_block_table()) return 0;
+        h = block_handles_used++;
+    }
+    block_table[h] = block;
+    block_records[h] = BlockRecord{owner, static_cast<uint16_t>(elements), kind};
+    return h;
+}
 
-void release_block_handle(uint32_t h) {
+uint32_t block_handle_limit() { return block_handles_used; }
+
+static void release_block_handle(uint32_t h) {
     block_table[h] = nullptr;
+    block_records[h].owner = NO_OWNER;
     if (free_handle_count == free_handle_capacity) {
         uint32_t cap = free_handle_capacity ? free_handle_capacity * 2 : HANDLE_TABLE_FIRST_ENTRIES;
         uint32_t* t = static_cast<uint32_t*>(host_realloc(free_handles, cap * sizeof *t));
@@ -175,18 +244,46 @@ void release_block_handle(uint32_t h) {
 }
 
 // Obtains a block and its handle, or 0 when either cannot be had.
-static uint32_t obtain_block(size_t bytes, bool zeroed) {
+static uint32_t obtain_block(size_t bytes, bool zeroed, Ref owner, BlockKind kind, int elements = 0) {
     void* p = zeroed ? host_calloc(1, bytes) : host_malloc(bytes);
     if (!p) return 0;
-    uint32_t h = new_block_handle(p);
+    uint32_t h = new_block_handle(p, owner, kind, elements);
     if (!h) std::free(p);
     return h;
 }
 
-void free_owned_block(uint32_t h) {
-    std::free(block_table[h]);
+// Takes a stream's handle back and closes the stream.
+static int close_stream_block(uint32_t h) {
+    FileStream* fs = static_cast<FileStream*>(block_table[h]);
+    release_block_handle(h);
+    return hooks.close_file_stream(fs);
+}
+
+void release_owned_block(uint32_t h) {
+    switch (block_records[h].kind) {
+        case BLOCK_TEXT:
+            store.total_bytes -= static_cast<int32_t>(std::strlen(static_cast<char*>(block_table[h]))) + 1;
+            std::free(block_table[h]);
+            break;
+        case BLOCK_ELEMENTS:
+            store.total_bytes -= block_records[h].elements * 4;
+            std::free(block_table[h]);
+            break;
+        case BLOCK_STREAM:
+            // Nothing holds the file any more, so no program can be told.
+            if (int error = close_stream_block(h)) hooks.report_lost_output("dropped file", error);
+            return;
+        default: break;  // constant text: only the handle goes
+    }
     release_block_handle(h);
 }
+
+void release_blocks_of_free_nodes() {
+    for (uint32_t h = 1; h < block_handles_used; ++h)
+        if (block_table[h] != nullptr && node_type(block_records[h].owner) == FREE) release_owned_block(h);
+}
+
+char no_text[1];
 
 // ---- Nodes ----------------------------------------------------------------
 
@@ -219,14 +316,14 @@ Ref make_flonum(double v) {
     return r;
 }
 
-// String space for a text of n characters and its NUL, as a block handle;
-// tries a collection once before it fails.
-static uint32_t obtain_string_space(int n) {
+// String space for string s's text of n characters and its NUL, as a block
+// handle; tries a collection once before it fails.
+static uint32_t obtain_string_space(Ref s, int n) {
     bool fits = n >= 0 && n + 1 <= MAX_STRING_SPACE;
-    uint32_t h = fits ? obtain_block(static_cast<size_t>(n) + 1, false) : 0;
+    uint32_t h = fits ? obtain_block(static_cast<size_t>(n) + 1, false, s, BLOCK_TEXT) : 0;
     if (!h) {
         collect_on_demand();
-        h = fits ? obtain_block(static_cast<size_t>(n) + 1, false) : 0;
+        h = fits ? obtain_block(static_cast<size_t>(n) + 1, false, s, BLOCK_TEXT) : 0;
         if (!h) fail_at_form("insufficient string space");
     }
     store.total_bytes += n + 1;
@@ -237,7 +334,7 @@ static Ref string_node_with_space(int len) {
     Ref s = alloc_node(STRING);
     RootFrame roots = open_root_frame();
     roots.keep(s);
-    uint32_t h = obtain_string_space(len);
+    uint32_t h = obtain_string_space(s, len);
     static_cast<char*>(block_table[h])[0] = '\0';
     node_at(s)->first = h;
     roots.close();
@@ -261,7 +358,7 @@ Ref make_string_buffer(int len) { return string_node_with_space(len); }
 
 Ref make_static_string(const char* text) {
     Ref s = alloc_node(STRING);
-    uint32_t h = new_block_handle(const_cast<char*>(text));
+    uint32_t h = new_block_handle(const_cast<char*>(text), s, BLOCK_CONSTANT_TEXT);
     if (!h) fail_at_form("insufficient string space");
     node_at(s)->first = h;
     node_at(s)->second = 1;
@@ -294,7 +391,7 @@ Ref make_stream(FileStream* stream) {
 }
 
 void attach_file_stream(Ref f, FileStream* fs) {
-    uint32_t h = new_block_handle(fs);
+    uint32_t h = new_block_handle(fs, f, BLOCK_STREAM);
     if (!h) {
         hooks.close_file_stream(fs);
         fail_at_form("insufficient memory");
@@ -304,17 +401,15 @@ void attach_file_stream(Ref f, FileStream* fs) {
 }
 
 int close_file_node(Ref f) {
-    uint32_t h = node_at(f)->first;
+    uint32_t h = nodes_poked ? owned_handle(f, BLOCK_STREAM) : node_at(f)->first;
     if (!h) return 0;
-    FileStream* fs = static_cast<FileStream*>(block_table[h]);
-    release_block_handle(h);
     node_at(f)->first = 0;
-    return hooks.close_file_stream(fs);
+    return close_stream_block(h);
 }
 
-static uint32_t obtain_vector_block(int n) {
+static uint32_t obtain_vector_block(Ref v, int n) {
     if (n < 0 || n > MAX_VECTOR_ELEMENTS) return 0;
-    return obtain_block(static_cast<size_t>(n) * sizeof(Ref), true);
+    return obtain_block(static_cast<size_t>(n) * sizeof(Ref), true, v, BLOCK_ELEMENTS, n);
 }
 
 Ref make_array(int n) {
@@ -322,10 +417,10 @@ Ref make_array(int n) {
     if (n == 0) return v;
     RootFrame roots = open_root_frame();
     roots.keep(v);
-    uint32_t h = obtain_vector_block(n);
+    uint32_t h = obtain_vector_block(v, n);
     if (!h) {
         collect_on_demand();
-        h = obtain_vector_block(n);
+        h = obtain_vector_block(v, n);
         if (!h) fail_at_form("insufficient vector space");
     }
     node_at(v)->first = h;

@@ -17,18 +17,77 @@ struct FileStream;
 // live in this table and the node holds the index. Index 0 is "none".
 extern void** block_table;
 
-inline char* string_text(Ref s) {
-    QUIRN_ASSERT(is_string(s));
+// What the store knows of each block, whatever the node's fields say: the
+// node it was made for, what it is and, for an element block, how many
+// elements it really has.
+enum BlockKind : uint8_t { BLOCK_TEXT, BLOCK_CONSTANT_TEXT, BLOCK_ELEMENTS, BLOCK_STREAM };
+struct BlockRecord {
+    Ref owner;
+    uint16_t elements;
+    uint8_t kind;
+};
+extern BlockRecord* block_records;   // by handle, beside block_table
+extern uint32_t block_handles_used;  // one past the highest handle given out
+// The owner recorded for a released handle: no node's address.
+constexpr Ref NO_OWNER = 0xFFFFFFFF;
+
+// The blocks as the nodes name them: sound while no POKE has written a node.
+inline char* named_text(Ref s) {
+    QUIRN_ASSERT_NODE(is_string(s));
     return static_cast<char*>(block_table[node_at(s)->first]);
 }
-inline bool string_is_static(Ref s) {
-    QUIRN_ASSERT(is_string(s));
-    return node_at(s)->second != 0;
-}
-inline Ref* vector_elements(Ref v) {
-    QUIRN_ASSERT(is_vector(v));
+inline Ref* named_elements(Ref v) {
+    QUIRN_ASSERT_NODE(is_vector(v));
     return static_cast<Ref*>(block_table[node_at(v)->first]);
 }
+inline uint16_t named_size(Ref v) {
+    QUIRN_ASSERT_NODE(is_vector(v));
+    return static_cast<uint16_t>(node_at(v)->second);
+}
+
+// The handle in r's first field if the records say that r owns it and that
+// it holds what is asked for (a constant text is a text too), else 0.
+inline uint32_t owned_handle(Ref r, BlockKind kind) {
+    uint32_t h = node_at(r)->first;
+    if (h == 0 || h >= block_handles_used || block_records[h].owner != r) return 0;
+    uint8_t held = block_records[h].kind;
+    bool is_kind = kind == BLOCK_TEXT ? held <= BLOCK_CONSTANT_TEXT : held == kind;
+    return is_kind ? h : 0;
+}
+
+// Once POKE has written nodes, a block is used only by the node its record
+// names and only as what it is: a string that names no text of its own
+// reads as the empty string, an array or object that names no element
+// block of its own has no elements (and never more than its block has),
+// and a FILE node that names no stream of its own is closed. The checks are
+// in line and call nothing, so that the callers' fast case keeps its
+// registers.
+extern char no_text[1];
+
+inline char* string_text(Ref s) {
+    if (nodes_poked && !owned_handle(s, BLOCK_TEXT)) return no_text;
+    return named_text(s);
+}
+inline bool string_is_static(Ref s) {
+    QUIRN_ASSERT_NODE(is_string(s));
+    return node_at(s)->second != 0;
+}
+
+// ARRAY and OBJECT: first = element block handle, second = element count.
+// A vector's elements and their count, for the walks that want both.
+struct ElementSpan {
+    Ref* elements;  // null when size is 0
+    uint16_t size;
+};
+inline ElementSpan vector_span(Ref v) {
+    if (!nodes_poked) return ElementSpan{named_elements(v), named_size(v)};
+    uint32_t h = owned_handle(v, BLOCK_ELEMENTS);
+    if (!h) return ElementSpan{nullptr, 0};
+    uint16_t size = named_size(v) < block_records[h].elements ? named_size(v) : block_records[h].elements;
+    return ElementSpan{static_cast<Ref*>(block_table[h]), size};
+}
+inline uint16_t vector_size(Ref v) { return nodes_poked ? vector_span(v).size : named_size(v); }
+inline Ref* vector_elements(Ref v) { return nodes_poked ? vector_span(v).elements : named_elements(v); }
 inline Ref vector_ref(Ref v, unsigned i) {
     QUIRN_ASSERT(i < vector_size(v));
     return vector_elements(v)[i];
@@ -37,16 +96,19 @@ inline void vector_set(Ref v, unsigned i, Ref x) {
     QUIRN_ASSERT(i < vector_size(v));
     vector_elements(v)[i] = x;
 }
+
 inline FileStream* file_stream(Ref f) {
-    QUIRN_ASSERT(is_file(f));
+    QUIRN_ASSERT_NODE(is_file(f));
+    if (nodes_poked && !owned_handle(f, BLOCK_STREAM)) return nullptr;
     return static_cast<FileStream*>(block_table[node_at(f)->first]);
 }
 inline int16_t file_saved_char(Ref f) {
-    QUIRN_ASSERT(is_file(f));
+    QUIRN_ASSERT_NODE(is_file(f));
     return static_cast<int16_t>(node_at(f)->second);
 }
 inline void set_file_saved_char(Ref f, int16_t c) {
-    QUIRN_ASSERT(is_file(f));
+    QUIRN_ASSERT_NODE(is_file(f));
+    if (nodes_poked) return checked_node_write(f, SECOND_FIELD, static_cast<uint16_t>(c));
     node_at(f)->second = static_cast<uint16_t>(c);
 }
 
@@ -54,9 +116,14 @@ inline void set_file_saved_char(Ref f, int16_t c) {
 void attach_file_stream(Ref f, FileStream* fs);
 // One past the highest block handle ever given out (the heap check).
 uint32_t block_handle_limit();
-// Releases a block and its handle (the collector's sweep).
-void free_owned_block(uint32_t handle);
-void release_block_handle(uint32_t handle);
+// Gives back the block of a handle, as its record says what it is, with
+// the handle (the collector's sweep). A dropped stream is closed.
+void release_owned_block(uint32_t handle);
+// Gives back every block whose record names a FREE node as its owner: once
+// POKE has written nodes, the sweep frees no block itself (a node's fields
+// may name another's block, or its type may have changed), and this pass
+// after it frees what the nodes it freed owned.
+void release_blocks_of_free_nodes();
 // Closes a FILE node's stream (if open) and leaves the node closed. Answers
 // 0, or the errno of a write to it that failed (see close_file_stream).
 int close_file_node(Ref f);
@@ -98,6 +165,16 @@ inline Ref segment_node(Ref seg, int i) { return seg + SEGMENT_HEADER + 10u * st
 
 void init_node_store();
 bool add_node_segment();
+// Whether r is the address of a node in a node segment (NIL is not).
+bool is_node_address(Ref r);
+// Whether the memory behind every Ref can be read, so that POKE may write
+// nodes (core/node.h): false where a memory limit left the arena in pieces.
+bool arena_covers_every_ref();
+// Empties the free list (its nodes stay FREE), so that the next allocation
+// collects and the sweep lists every FREE node afresh: a FREE node was
+// written (by POKE, or through a reference POKE made), and the list may not
+// hold together any more.
+void forget_free_list();
 // The number of bytes a node segment uses in the slot of segment number
 // `segment`, or 0 when no segment was added there (for the memory map).
 uint32_t segment_bytes(uint16_t segment);

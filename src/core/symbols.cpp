@@ -28,13 +28,18 @@ Ref new_symbol(const char* name, bool constant) {
     return sym;
 }
 
+// Whether table is an array of all the buckets.
+static bool is_symbol_table(Ref table) { return is_array(table) && vector_size(table) >= OBARRAY_SIZE; }
+
 // The table symbols are entered in: the value of *OBARRAY* while that is an
 // array of all the buckets, else the table made at start-up (a program that
 // sets *OBARRAY* to something else must not make the reader index outside
-// an array).
+// an array). Only POKE can spoil the one made at start-up.
 static Ref symbol_table() {
     Ref table = symbol_value(s_obarray);
-    return is_array(table) && vector_size(table) >= OBARRAY_SIZE ? table : initial_obarray;
+    if (is_symbol_table(table)) return table;
+    if (!is_symbol_table(initial_obarray)) fail_at_form("bad node type");
+    return initial_obarray;
 }
 
 static Ref find_in_bucket(Ref bucket, const char* name) {

@@ -43,6 +43,12 @@ static const char BAD_COUNT[] = "bad value for instance variable count";
 // cell it has passed before, when every check the walk makes there has been
 // made once; so the second run finds what a guarded walk would have and
 // raises the same error at the same point.
+//
+// Each kind of walk also reads element blocks its own way: on a budget as
+// the nodes name them, under guards through the store's checks of what
+// POKE may have changed (core/store.h). Once POKE has written nodes, every
+// walk runs under guards, so that the budgeted one makes no call and tests
+// no flag in its loops.
 
 // The steps of a walk before it is made again under guards: far more than
 // any class chain or class list a program builds.
@@ -58,6 +64,7 @@ public:
     };
     ListSteps list_steps() { return ListSteps{&left_}; }
     bool spent() const { return left_ < 0; }
+    static ElementSpan elements(Ref v) { return ElementSpan{named_elements(v), named_size(v)}; }
 
 private:
     int left_ = UNGUARDED_STEPS;
@@ -73,6 +80,7 @@ struct GuardedSteps {
         }
     };
     ListSteps list_steps() { return ListSteps{}; }
+    static ElementSpan elements(Ref v) { return vector_span(v); }
 };
 
 template <typename Walk, typename... Args>
@@ -87,6 +95,7 @@ template <typename Walk, typename... Args>
 // capturing them, so that they reach the second run in registers.
 template <typename Walk, typename... Args>
 static inline auto checked_walk(Walk walk, Args... args) {
+    if (nodes_poked) return walk_guarded(walk, args...);
     BudgetSteps budget;
     auto found = walk(budget, args...);
     if (budget.spent()) found = walk_guarded(walk, args...);
@@ -95,20 +104,35 @@ static inline auto checked_walk(Walk walk, Args... args) {
 
 // ---- Class layout ---------------------------------------------------------
 
-// Whether r has the element block of a class (its class and the seven slots).
-static bool has_class_slots(Ref r) { return is_object(r) && vector_size(r) > SLOT_IVARTOTAL; }
+// Element blocks read as every other module reads them, for what is not
+// a walk.
+struct StoreElements {
+    static ElementSpan elements(Ref v) { return vector_span(v); }
+};
+
+// Whether r has the element block of a class (its class and the seven
+// slots), as Reader::elements reads element blocks.
+template <typename Reader = StoreElements>
+static bool has_class_slots(Ref r) {
+    return is_object(r) && Reader::elements(r).size > SLOT_IVARTOTAL;
+}
 
 // A class slot, or NIL when k has no such slot.
 static Ref class_slot(Ref k, int slot) { return has_class_slots(k) ? vector_ref(k, slot) : NIL; }
 
 // The class slots of a receiver that is about to be changed; an object
 // without them cannot be one, and is refused like a class without counts.
-static void require_class_slots(Ref k) {
-    if (!has_class_slots(k)) fail_at_form(BAD_COUNT);
+template <typename Reader = StoreElements>
+static const Ref* require_class_slots(Ref k) {
+    if (!has_class_slots<Reader>(k)) fail_at_form(BAD_COUNT);
+    return Reader::elements(k).elements;
 }
 
 // Element 0 of an object: its class.
-static Ref class_of(Ref object) { return vector_size(object) > 0 ? vector_ref(object, 0) : NIL; }
+static Ref class_of(Ref object) {
+    ElementSpan span = vector_span(object);
+    return span.size > 0 ? span.elements[0] : NIL;
+}
 
 // The value of an IVARCNT or IVARTOTAL slot as a 16-bit number.
 static int16_t count_value(Ref n) {
@@ -145,10 +169,7 @@ struct IvarWalk {
     return {slots[SLOT_IVARS], total, count};
 }
 
-static IvarWalk ivars_added_by(Ref k) {
-    require_class_slots(k);
-    return ivars_in(vector_elements(k));
-}
+static IvarWalk ivars_added_by(Ref k) { return ivars_in(require_class_slots(k)); }
 
 // The walk counts down, so that the element of a name, which a lookup
 // needs only when the name matches, is not kept up at every step.
@@ -176,8 +197,9 @@ static Ref* class_variable_cell(const Ref* slots, Ref sym, Steps& steps) {
     for (Ref names = slots[SLOT_CVARS]; is_cons(names); names = cdr(names), j++) {
         if (!walk.step(names)) return nullptr;
         if (car(names) == sym) {
-            if (!is_array(cvals) || j >= vector_size(cvals)) return nullptr;
-            return vector_elements(cvals) + j;
+            if (!is_array(cvals)) return nullptr;
+            ElementSpan values = Steps::elements(cvals);
+            return j < values.size ? values.elements + j : nullptr;
         }
     }
     return nullptr;
@@ -194,16 +216,15 @@ static Ref* find_var_cell(Ref frame, Ref sym, Steps& steps) {
     auto chain = steps.list_steps();
     for (Ref k = cdr(frame); is_object(k);) {
         if (!chain.step(k)) return nullptr;
-        require_class_slots(k);
-        const Ref* slots = vector_elements(k);
+        const Ref* slots = require_class_slots<Steps>(k);
         IvarWalk w = ivars_in(slots);
         Ref name;
         int e;
         while (next_ivar(&w, &name, &e))
             if (name == sym) {
-                Ref object = car(frame);
-                if (!is_ivar_element(object, e)) break;
-                return vector_elements(object) + e;
+                ElementSpan object = Steps::elements(car(frame));
+                if (e < 1 || e >= object.size) break;
+                return object.elements + e;
             }
         if (Ref* cell = class_variable_cell(slots, sym, steps)) return cell;
         k = slots[SLOT_SUPERCLASS];
@@ -239,9 +260,9 @@ static Ref listed_message(Ref messages, Ref selector, Steps& steps) {
 template <typename Steps>
 static Ref inherited_message(Ref cls, Ref selector, Steps& steps, Ref* method_class) {
     auto chain = steps.list_steps();
-    while (has_class_slots(cls)) {
+    while (has_class_slots<Steps>(cls)) {
         if (!chain.step(cls)) return NIL;
-        const Ref* slots = vector_elements(cls);
+        const Ref* slots = Steps::elements(cls).elements;
         Ref entry = listed_message(slots[SLOT_MESSAGES], selector, steps);
         if (entry != NIL) {
             *method_class = cls;

@@ -295,3 +295,44 @@ error: bad argument type - "a"
 > (POKE 0 1.5)
 error: bad argument type - 1.5
 > 
+
+=== POKE into a node: its blocks checked against the store's own record, the collector's bytes left alone
+--- input
+(PROGN (SETQ S (STRCAT "he" "llo") A (MAKE-ARRAY 3) Y (MAKE-SYMBOL "Y") N 5 C CAR H (LOGAND (ADDRESS-OF N) -65536)) T)
+(PROGN (POKE (+ (ADDRESS-OF S) 4) 4660) (LIST S (STRCAT S "!") (PEEK (+ (ADDRESS-OF S) 4))))
+(PROGN (POKE (+ (ADDRESS-OF A) 6) 30000) (LIST (LENGTH A) (SETF (AREF A 2) 5) A))
+(SETF (AREF A 20000) 5)
+(PROGN (POKE (+ (ADDRESS-OF A) 2) 4660) (LIST A (LENGTH A)))
+(PROGN (SETQ F (OPENO "f.txt")) (POKE (+ (ADDRESS-OF F) 2) 4660))
+(PRINT 1 F)
+(PROGN (POKE (+ (ADDRESS-OF Y) 4) 4660) (LIST Y (SYMBOL-NAME Y) (GET Y 'P)))
+(PUTPROP Y 1 'P)
+(POKE (+ (ADDRESS-OF C) 2) 255)
+(C '(1))
+(PROGN (POKE (ADDRESS-OF N) 261) (POKE H 77) (GC) (LIST (PEEK (ADDRESS-OF N)) N (PEEK H)))
+--- output
+> (PROGN (SETQ S (STRCAT "he" "llo") A (MAKE-ARRAY 3) Y (MAKE-SYMBOL "Y") N 5 C CAR H (LOGAND (ADDRESS-OF N) -65536)) T)
+T
+> (PROGN (POKE (+ (ADDRESS-OF S) 4) 4660) (LIST S (STRCAT S "!") (PEEK (+ (ADDRESS-OF S) 4))))
+("" "!" 4660)
+> (PROGN (POKE (+ (ADDRESS-OF A) 6) 30000) (LIST (LENGTH A) (SETF (AREF A 2) 5) A))
+(3 5 #(NIL NIL 5))
+> (SETF (AREF A 20000) 5)
+error: index out of range - 20000
+> (PROGN (POKE (+ (ADDRESS-OF A) 2) 4660) (LIST A (LENGTH A)))
+(#() 0)
+> (PROGN (SETQ F (OPENO "f.txt")) (POKE (+ (ADDRESS-OF F) 2) 4660))
+4660
+> (PRINT 1 F)
+error: file not open - (PRINT 1 F)
+> (PROGN (POKE (+ (ADDRESS-OF Y) 4) 4660) (LIST Y (SYMBOL-NAME Y) (GET Y 'P)))
+( NIL NIL)
+> (PUTPROP Y 1 'P)
+error: bad node type - (PUTPROP Y 1 (QUOTE P))
+> (POKE (+ (ADDRESS-OF C) 2) 255)
+255
+> (C '(1))
+error: bad function - (C (QUOTE (1)))
+> (PROGN (POKE (ADDRESS-OF N) 261) (POKE H 77) (GC) (LIST (PEEK (ADDRESS-OF N)) N (PEEK H)))
+(5 5 2000)
+> 

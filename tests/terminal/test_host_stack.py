@@ -1,7 +1,6 @@
 """No bound depends on the stack the process was given: under `ulimit -s
 256` every deep case still ends in its own message (or its printed result)
-and the run ends normally, never by a signal. And an address space too
-small for the node store is a failed start, not a normal end."""
+and the run ends normally, never by a signal."""
 import os
 import resource
 import subprocess
@@ -68,22 +67,9 @@ def test_nested_break_loops(opts, folder):
     check(out.endswith(b"[ abort to previous level ]\n> \n"), "end %r" % out[-200:])
 
 
-def test_no_room_for_the_store(opts, folder):
-    def small_address_space():
-        limit = 256 * 1024 * 1024  # less than the node store's reservation
-        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
-
-    proc = subprocess.run([opts.quirn], cwd=folder, env=child_env(), input=b"(+ 1 2)\n",
-                          capture_output=True, timeout=WAIT_SECONDS, preexec_fn=small_address_space)
-    # (The sanitizer build cannot start at all then, and fails its own way.)
-    check(proc.returncode != 0 and b"\n3\n" not in proc.stdout,
-          "status %d, output %r" % (proc.returncode, proc.stdout[-200:]))
-
-
 if __name__ == "__main__":
     sys.exit(run_cases([
         test_deep_structures,
         test_deep_evaluation,
         test_nested_break_loops,
-        test_no_room_for_the_store,
     ]))
