@@ -135,16 +135,30 @@ static CommandLine scan_options(int argc, char** argv) {
     return cl;
 }
 
-// With no node left, a character queue as *STANDARD-OUTPUT* cannot take
-// even the prompt, and the loop would fail for ever before reading a line:
-// the console output takes over again (the null stream if it was closed).
-static void rescue_output_stream() {
-    if (free_list != NIL || !is_cons(symbol_value(s_standard_output))) return;
-    set_symbol_value(s_standard_output, file_stream(console_output_node) ? console_output_node : NIL);
+// A character queue whose first cell or last cell is no cell of a queue:
+// reading or writing it fails with "bad stream" at once.
+static bool is_malformed_queue(Ref q) {
+    if (!is_cons(q)) return false;
+    Ref head = car(q);
+    if (head != NIL && !(is_cons(head) && is_fixnum(car(head)))) return true;
+    return cdr(q) != NIL && !is_cons(cdr(q));
+}
+
+// Streams the loop cannot use would make it fail for ever before it reads
+// a line: a malformed character queue as *STANDARD-INPUT* or
+// *STANDARD-OUTPUT*, or, with no node left, any queue as *STANDARD-OUTPUT*
+// (it cannot take even the prompt). The console takes over again (for the
+// output, the null stream if the console was closed).
+static void rescue_streams() {
+    Ref out = symbol_value(s_standard_output);
+    if (is_malformed_queue(out) || (free_list == NIL && is_cons(out)))
+        set_symbol_value(s_standard_output, file_stream(console_output_node) ? console_output_node : NIL);
+    if (is_malformed_queue(symbol_value(s_standard_input)))
+        set_symbol_value(s_standard_input, console_input_node);
 }
 
 void toplevel_reset_after_unwinding() {
-    rescue_output_stream();
+    rescue_streams();
     set_symbol_value(s_evalhook, NIL);
     set_symbol_value(s_applyhook, NIL);
     break_level = 0;

@@ -307,3 +307,20 @@ quirnpc
 
 --- status
 0
+
+=== a malformed character queue as *STANDARD-INPUT* or *STANDARD-OUTPUT* fails once, then the console takes over again
+--- input
+(setq *standard-input* (cons 1 2))
+(+ 1 2)
+(setq *standard-output* (cons 1 2))
+(+ 3 4)
+--- output
+> (setq *standard-input* (cons 1 2))
+(1 . 2)
+error: bad stream
+> (+ 1 2)
+3
+> (setq *standard-output* (cons 1 2))
+> (+ 3 4)
+7
+> 
