@@ -197,11 +197,12 @@ void host_ask_device_attributes() {
 bool host_terminal_has_sixel() { return sixel_announced; }
 
 bool host_wait_key(HostKey* key) {
-    // A suspension while the program computed needs no action now: no line
-    // was being typed. A change of the terminal (its size, its answer about
-    // sixels) still does, whenever it came: one that came just before this
-    // wait began would otherwise leave the screen drawn for the old size.
-    terminal_continued = 0;
+    // A continuation or a change of the terminal (its size, its answer
+    // about sixels) that came before this wait began is acted on too: one
+    // that came while the echo of a key was being written, just before the
+    // wait, would otherwise leave the line or the screen as the shell or
+    // the old size left them. Acting on one that came during a computation
+    // writes the prompt or the screen once more, which shows the same.
     if (!terminal_break_requested && key_buffer_take(key)) return true;
     while (!input_ended) {
         if (take_break_request(key)) return true;
