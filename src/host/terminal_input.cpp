@@ -7,10 +7,12 @@
 // the poll's rate limit, which reads a coarse clock so that the checks
 // before every character and every 100 evaluations cost no system call.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 
 #include <poll.h>
+#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -64,10 +66,11 @@ long long last_poll_ns = 0;
 enum Fill { FILL_ARRIVED, FILL_NONE, FILL_INTERRUPTED, FILL_ENDED };
 
 // Reads more input bytes. timeout_ms: -1 waits as long as it takes, 0 only
-// takes what is already there. FILL_NONE when none came in time,
+// takes what is already there; waiting_mask, when given, is the signal
+// mask while it waits (the wake signals let in). FILL_NONE when none came in time,
 // FILL_INTERRUPTED when a signal came first, FILL_ENDED at the end of the
 // input (end of file, hang-up, error).
-Fill fill_input(int timeout_ms) {
+Fill fill_input(int timeout_ms, const sigset_t* waiting_mask) {
     if (input_pos == input_len) {
         input_pos = input_len = 0;
     } else if (input_len == INPUT_BUFFER_BYTES) {
@@ -77,9 +80,10 @@ Fill fill_input(int timeout_ms) {
         input_pos = 0;
     }
     for (;;) {
-        if (timeout_ms >= 0) {
+        if (timeout_ms >= 0 || waiting_mask) {
             pollfd wait_in = {TERMINAL_INPUT_FD, POLLIN, 0};
-            int ready = poll(&wait_in, 1, timeout_ms);
+            timespec timeout = {timeout_ms / 1000, (timeout_ms % 1000) * 1'000'000L};
+            int ready = ppoll(&wait_in, 1, timeout_ms >= 0 ? &timeout : nullptr, waiting_mask);
             if (ready == 0) return FILL_NONE;
             if (ready < 0) return errno == EINTR ? FILL_INTERRUPTED : FILL_ENDED;
         }
@@ -145,7 +149,7 @@ void gather_waiting_keys() {
         KeyDecoding decoded = next_key(&key, false);
         if (decoded.outcome == KEY_DECODED) key_buffer_add(key);
         if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
-        Fill got = fill_input(0);
+        Fill got = fill_input(0, nullptr);
         if (got == FILL_ENDED) input_ended = true;
         if (got != FILL_ARRIVED) return;
     }
@@ -160,7 +164,7 @@ void take_late_answer() {
         KeyDecoding decoded = next_key(&key, false);
         if (decoded.outcome == KEY_DECODED) key_buffer_add(key);
         if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
-        if (fill_input(LATE_ANSWER_WAIT_MS) != FILL_ARRIVED) break;
+        if (fill_input(LATE_ANSWER_WAIT_MS, nullptr) != FILL_ARRIVED) break;
     }
     attributes_asked = false;
 }
@@ -196,13 +200,17 @@ void host_ask_device_attributes() {
 
 bool host_terminal_has_sixel() { return sixel_announced; }
 
-bool host_wait_key(HostKey* key) {
-    // A continuation or a change of the terminal (its size, its answer
-    // about sixels) that came before this wait began is acted on too: one
-    // that came while the echo of a key was being written, just before the
-    // wait, would otherwise leave the line or the screen as the shell or
-    // the old size left them. Acting on one that came during a computation
-    // writes the prompt or the screen once more, which shows the same.
+// The wait for a key, with the signals that wake it (SIGINT, SIGCONT,
+// SIGWINCH) held off except while it blocks: one that comes after the
+// wait's last look at its flags is then taken at once (ppoll lets it in
+// and answers "interrupted"), never left waiting for the next key.
+// A continuation or a change of the terminal (its size, its answer about
+// sixels) that came before this wait began is acted on too: one that came
+// while the echo of a key was being written, just before the wait, would
+// otherwise leave the line or the screen as the shell or the old size left
+// them. Acting on one that came during a computation writes the prompt or
+// the screen once more, which shows the same.
+static bool wait_key_waking_on(HostKey* key, const sigset_t* waiting_mask) {
     if (!terminal_break_requested && key_buffer_take(key)) return true;
     while (!input_ended) {
         if (take_break_request(key)) return true;
@@ -211,7 +219,7 @@ bool host_wait_key(HostKey* key) {
         if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
         terminal_run_wake_hooks();
         host_flush();
-        switch (fill_input(decoded.lone_escape ? ESCAPE_WAIT_MS : -1)) {
+        switch (fill_input(decoded.lone_escape ? ESCAPE_WAIT_MS : -1, waiting_mask)) {
             case FILL_ARRIVED: break;
             case FILL_NONE:  // only after a lone ESC: it was the Escape key
                 if (next_key(key, true).outcome == KEY_DECODED) return true;
@@ -222,6 +230,18 @@ bool host_wait_key(HostKey* key) {
         }
     }
     return take_last_piped_key(key);
+}
+
+bool host_wait_key(HostKey* key) {
+    sigset_t wake_signals, waiting_mask;
+    sigemptyset(&wake_signals);
+    sigaddset(&wake_signals, SIGINT);
+    sigaddset(&wake_signals, SIGCONT);
+    sigaddset(&wake_signals, SIGWINCH);
+    pthread_sigmask(SIG_BLOCK, &wake_signals, &waiting_mask);
+    bool got = wait_key_waking_on(key, &waiting_mask);
+    pthread_sigmask(SIG_SETMASK, &waiting_mask, nullptr);
+    return got;
 }
 
 void host_gather_keys() {
