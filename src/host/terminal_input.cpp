@@ -140,32 +140,31 @@ bool take_break_request(HostKey* key) {
     return true;
 }
 
-// Decodes the bytes read, and reads what more is waiting without
-// blocking, into the keyboard buffer while it has room. An incomplete key
-// stays among the bytes for a later gathering or wait to finish.
-void gather_waiting_keys() {
+// Decodes the bytes read into the keyboard buffer, and reads more as they
+// come within timeout_ms, while `wanted` holds. An incomplete key stays
+// among the bytes for a later gathering or wait to finish.
+void queue_keys(int timeout_ms, bool (*wanted)()) {
     HostKey key;
-    while (key_buffer_has_room()) {
+    while (wanted()) {
         KeyDecoding decoded = next_key(&key, false);
         if (decoded.outcome == KEY_DECODED) key_buffer_add(key);
         if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
-        Fill got = fill_input(0, nullptr);
+        Fill got = fill_input(timeout_ms, nullptr);
         if (got == FILL_ENDED) input_ended = true;
         if (got != FILL_ARRIVED) return;
     }
 }
 
+// What is waiting already, without blocking.
+void gather_waiting_keys() { queue_keys(0, key_buffer_has_room); }
+
+bool answer_awaited() { return attributes_asked && terminal_input_tty && key_buffer_has_room(); }
+
 // The answer to a device attributes query that has not come yet, taken
 // before the terminal is given back; keys decoded meanwhile go to the
 // keyboard buffer (while it has room) for when the program reads again.
 void take_late_answer() {
-    HostKey key;
-    while (attributes_asked && terminal_input_tty) {
-        KeyDecoding decoded = next_key(&key, false);
-        if (decoded.outcome == KEY_DECODED) key_buffer_add(key);
-        if (decoded.outcome != KEY_DECODED_INCOMPLETE) continue;
-        if (fill_input(LATE_ANSWER_WAIT_MS, nullptr) != FILL_ARRIVED) break;
-    }
+    queue_keys(LATE_ANSWER_WAIT_MS, answer_awaited);
     attributes_asked = false;
 }
 

@@ -61,9 +61,9 @@ static_assert(FILE_BUFFER_SIZE >= sizeof BYTE_ORDER_MARK + sizeof INTERPRETER_MA
 
 // The oldest queued character, removed when `take` is set; -1 when empty.
 static int queue_front(Ref q, bool take) {
+    if (!queue_front_is_sound(q)) fail_at_form("bad stream");
     Ref head = car(q);
     if (head == NIL) return EOF_CHAR;
-    if (!is_cons(head) || !is_fixnum(car(head))) fail_at_form("bad stream");
     int c = fixnum_low16(car(head));
     if (take) {
         set_car(q, cdr(head));
@@ -76,7 +76,7 @@ static int queue_front(Ref q, bool take) {
     // Output to a queue reaches no console, so the keyboard is polled here:
     // a print that feeds its own queue can still be broken into.
     poll_keyboard();
-    if (cdr(q) != NIL && !is_cons(cdr(q))) fail_at_form("bad stream");
+    if (!queue_back_is_sound(q)) fail_at_form("bad stream");
     RootFrame roots = open_root_frame();
     roots.keep(q);
     Ref cell = make_cons(make_fixnum(static_cast<int16_t>(c)), NIL);

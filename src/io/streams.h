@@ -58,6 +58,15 @@ extern int16_t read_depth;
 // printed form is measured exactly and the count never wraps.
 extern int64_t output_count;
 
+// What reading and writing a character queue rely on: its first cell is
+// NIL or a cell holding a FIXNUM, its last cell NIL or a cell. Anything else
+// is "bad stream".
+inline bool queue_front_is_sound(Ref q) {
+    Ref head = car(q);
+    return head == NIL || (is_cons(head) && is_fixnum(car(head)));
+}
+inline bool queue_back_is_sound(Ref q) { return cdr(q) == NIL || is_cons(cdr(q)); }
+
 int get_char(Ref stream);
 int peek_char(Ref stream);
 void put_char(Ref stream, int c);

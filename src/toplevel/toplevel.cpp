@@ -135,13 +135,9 @@ static CommandLine scan_options(int argc, char** argv) {
     return cl;
 }
 
-// A character queue whose first cell or last cell is no cell of a queue:
-// reading or writing it fails with "bad stream" at once.
+// A character queue that reading or writing refuses at once.
 static bool is_malformed_queue(Ref q) {
-    if (!is_cons(q)) return false;
-    Ref head = car(q);
-    if (head != NIL && !(is_cons(head) && is_fixnum(car(head)))) return true;
-    return cdr(q) != NIL && !is_cons(cdr(q));
+    return is_cons(q) && !(queue_front_is_sound(q) && queue_back_is_sound(q));
 }
 
 // Streams the loop cannot use would make it fail for ever before it reads
