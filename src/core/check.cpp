@@ -59,8 +59,12 @@ static const char* check_owned_block(Ref r, const Node* n, int64_t* bytes) {
     }
     if (h >= block_handle_limit() || block_table[h] == nullptr) return "a node owns a released block handle";
     if (handle_owners[h]++ != 0) return "two nodes own one block";
-    if (n->type == STRING && !string_is_static(r))
-        *bytes += static_cast<int64_t>(std::strlen(string_text(r))) + 1;
+    if (n->type == STRING) {
+        size_t measured = std::strlen(string_text(r));
+        if (measured != static_cast<size_t>(string_length(r)))
+            return "a string's kept length differs from its text";
+        if (!string_is_static(r)) *bytes += static_cast<int64_t>(measured) + 1;
+    }
     return nullptr;
 }
 

@@ -34,8 +34,8 @@ constexpr bool small_limits = false;
 // The first fault found in the node store, or null when it is sound: the
 // free list's length is the free count and it holds only FREE nodes; no node
 // keeps a collector flag; every block a node owns has a live handle, every
-// live handle one owner, the one its record names; the node and byte totals
-// equal a recount. Collects
+// live handle one owner, the one its record names; every string's kept
+// length is its text's; the node and byte totals equal a recount. Collects
 // nothing and allocates no node. Run after every collection when the checks
 // are on; it holds nothing against a store whose nodes POKE has written.
 const char* find_heap_fault();

@@ -214,8 +214,8 @@ static bool grow_block_table() {
 }
 
 // A handle for a new block that node owner owns, or 0 when the table
-// cannot grow.
-static uint32_t new_block_handle(void* block, Ref owner, BlockKind kind, int elements = 0) {
+// cannot grow. The size is the record's element count or text length.
+static uint32_t new_block_handle(void* block, Ref owner, BlockKind kind, int size = 0) {
     uint32_t h;
     if (free_handle_count > 0) {
         h = free_handles[--free_handle_count];
@@ -224,7 +224,7 @@ static uint32_t new_block_handle(void* block, Ref owner, BlockKind kind, int ele
         h = block_handles_used++;
     }
     block_table[h] = block;
-    block_records[h] = BlockRecord{owner, static_cast<uint16_t>(elements), kind};
+    block_records[h] = BlockRecord{owner, {static_cast<uint16_t>(size)}, kind};
     return h;
 }
 
@@ -244,10 +244,10 @@ static void release_block_handle(uint32_t h) {
 }
 
 // Obtains a block and its handle, or 0 when either cannot be had.
-static uint32_t obtain_block(size_t bytes, bool zeroed, Ref owner, BlockKind kind, int elements = 0) {
+static uint32_t obtain_block(size_t bytes, bool zeroed, Ref owner, BlockKind kind, int size) {
     void* p = zeroed ? host_calloc(1, bytes) : host_malloc(bytes);
     if (!p) return 0;
-    uint32_t h = new_block_handle(p, owner, kind, elements);
+    uint32_t h = new_block_handle(p, owner, kind, size);
     if (!h) std::free(p);
     return h;
 }
@@ -262,7 +262,7 @@ static int close_stream_block(uint32_t h) {
 void release_owned_block(uint32_t h) {
     switch (block_records[h].kind) {
         case BLOCK_TEXT:
-            store.total_bytes -= static_cast<int32_t>(std::strlen(static_cast<char*>(block_table[h]))) + 1;
+            store.total_bytes -= block_records[h].text_length + 1;
             std::free(block_table[h]);
             break;
         case BLOCK_ELEMENTS:
@@ -317,13 +317,14 @@ Ref make_flonum(double v) {
 }
 
 // String space for string s's text of n characters and its NUL, as a block
-// handle; tries a collection once before it fails.
+// handle whose record keeps n as the text's length; tries a collection once
+// before it fails.
 static uint32_t obtain_string_space(Ref s, int n) {
     bool fits = n >= 0 && n + 1 <= MAX_STRING_SPACE;
-    uint32_t h = fits ? obtain_block(static_cast<size_t>(n) + 1, false, s, BLOCK_TEXT) : 0;
+    uint32_t h = fits ? obtain_block(static_cast<size_t>(n) + 1, false, s, BLOCK_TEXT, n) : 0;
     if (!h) {
         collect_on_demand();
-        h = fits ? obtain_block(static_cast<size_t>(n) + 1, false, s, BLOCK_TEXT) : 0;
+        h = fits ? obtain_block(static_cast<size_t>(n) + 1, false, s, BLOCK_TEXT, n) : 0;
         if (!h) fail_at_form("insufficient string space");
     }
     store.total_bytes += n + 1;
@@ -341,10 +342,10 @@ static Ref string_node_with_space(int len) {
     return s;
 }
 
-// The text ends at its first NUL within len: string space is counted as
-// the text's length plus 1 both when taken and when the sweep gives it back.
-Ref make_string_n(const char* text, int len) {
-    len = static_cast<int>(strnlen(text, static_cast<size_t>(len)));
+// A new string of the len characters at text, none of them NUL. String
+// space is counted as the text's length plus 1 both when taken and when the
+// sweep gives it back.
+static Ref copy_into_string(const char* text, int len) {
     Ref s = string_node_with_space(len);
     char* dst = string_text(s);
     std::memcpy(dst, text, static_cast<size_t>(len));
@@ -352,13 +353,21 @@ Ref make_string_n(const char* text, int len) {
     return s;
 }
 
-Ref make_string(const char* text) { return make_string_n(text, static_cast<int>(std::strlen(text))); }
+// The text ends at its first NUL within len.
+Ref make_string_n(const char* text, int len) {
+    return copy_into_string(text, static_cast<int>(strnlen(text, static_cast<size_t>(len))));
+}
+
+Ref make_string(const char* text) { return copy_into_string(text, static_cast<int>(std::strlen(text))); }
 
 Ref make_string_buffer(int len) { return string_node_with_space(len); }
 
 Ref make_static_string(const char* text) {
     Ref s = alloc_node(STRING);
-    uint32_t h = new_block_handle(const_cast<char*>(text), s, BLOCK_CONSTANT_TEXT);
+    // Constant texts are the names the interpreter itself enters: short.
+    size_t length = std::strlen(text);
+    QUIRN_ASSERT(length < MAX_STRING_SPACE);
+    uint32_t h = new_block_handle(const_cast<char*>(text), s, BLOCK_CONSTANT_TEXT, static_cast<int>(length));
     if (!h) fail_at_form("insufficient string space");
     node_at(s)->first = h;
     node_at(s)->second = 1;

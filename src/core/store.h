@@ -19,11 +19,18 @@ extern void** block_table;
 
 // What the store knows of each block, whatever the node's fields say: the
 // node it was made for, what it is and, for an element block, how many
-// elements it really has.
+// elements it really has; for a text, its length (the bytes before its NUL),
+// set when the text is made, so that no reader of a string measures it
+// again. A text never changes once made (no built-in writes an existing
+// string, and POKE reaches nodes, never string space), so the length stays
+// right for the text's life; the heap check verifies it.
 enum BlockKind : uint8_t { BLOCK_TEXT, BLOCK_CONSTANT_TEXT, BLOCK_ELEMENTS, BLOCK_STREAM };
 struct BlockRecord {
     Ref owner;
-    uint16_t elements;
+    union {
+        uint16_t elements;     // an element block's
+        uint16_t text_length;  // a text's, constant or not: at most MAX_STRING_SPACE - 1
+    };
     uint8_t kind;
 };
 extern BlockRecord* block_records;   // by handle, beside block_table
@@ -68,6 +75,18 @@ inline char* string_text(Ref s) {
     if (nodes_poked && !owned_handle(s, BLOCK_TEXT)) return no_text;
     return named_text(s);
 }
+// A string's text and its length, for the routines that want both.
+struct TextSpan {
+    char* text;
+    uint16_t length;
+};
+inline TextSpan string_span(Ref s) {
+    QUIRN_ASSERT_NODE(is_string(s));
+    uint32_t h = node_at(s)->first;
+    if (nodes_poked && !(h = owned_handle(s, BLOCK_TEXT))) return TextSpan{no_text, 0};
+    return TextSpan{static_cast<char*>(block_table[h]), block_records[h].text_length};
+}
+inline uint16_t string_length(Ref s) { return string_span(s).length; }
 inline bool string_is_static(Ref s) {
     QUIRN_ASSERT_NODE(is_string(s));
     return node_at(s)->second != 0;
@@ -227,6 +246,9 @@ Ref make_flonum(double v);
 Ref make_string(const char* text);
 Ref make_string_n(const char* text, int len);  // at most len bytes; ends at a NUL
 Ref make_static_string(const char* text);
+// A string of len characters to be written by the caller before anything
+// else allocates: len characters, none of them NUL, then the NUL after
+// them, as the length kept for the text is len from the start.
 Ref make_string_buffer(int len);
 Ref make_symbol_node(const char* name, bool constant);
 Ref make_builtin(uint32_t entry_index, uint8_t type);

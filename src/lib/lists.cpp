@@ -11,8 +11,6 @@
 // it; the tree rewriters bound how deeply they nest through cars.
 #include "lib/lists.h"
 
-#include <cstring>
-
 #include "core/args.h"
 #include "core/builtins.h"
 #include "core/errors.h"
@@ -216,7 +214,7 @@ Ref bi_length(Ref args) {
         for (; is_cons(value); value = cdr(value)) bound.step();
         n = bound.steps_taken();
     } else if (is_string(value)) {
-        n = static_cast<int32_t>(std::strlen(string_text(value)));
+        n = string_length(value);
     } else if (is_array(value)) {
         n = vector_size(value);
     } else {

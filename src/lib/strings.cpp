@@ -3,7 +3,8 @@
 // the code of one character. Each answers a new value and never changes an
 // existing string. Positions, lengths and codes are the low 16 bits of their
 // FIXNUM arguments, signed; the arithmetic on them is done in int so that
-// no sum wraps around.
+// no sum wraps around. A text's length is the one its string keeps (core/store.h):
+// none of them measures a text.
 #include "lib/strings.h"
 
 #include <cstring>
@@ -12,39 +13,27 @@
 #include "core/errors.h"
 #include "core/store.h"
 
-static int text_length(Ref s) { return static_cast<int>(std::strlen(string_text(s))); }
-
-// How many argument lengths STRCAT remembers from measuring to copying;
-// arguments past these are measured again when they are copied.
-constexpr int STRCAT_KEPT_LENGTHS = 8;
-
-// STRCAT: every argument is type-checked and measured before the result is
-// made, then copied into it in order. The measuring walk counts against a
-// StepBound, which ends a circular argument list (only APPLY can pass one);
-// the copying walk then follows the same cells.
+// STRCAT: every argument is type-checked and its length added up before
+// the result is made, then copied into it in order. The first walk counts
+// against a StepBound, which ends a circular argument list (only APPLY can
+// pass one); the copying walk then follows the same cells.
 Ref bi_strcat(Ref args) {
     // The total stops growing once it passes the largest string, so no
     // number of arguments can overflow it; the store refuses such a size
     // with "insufficient string space".
-    size_t lengths[STRCAT_KEPT_LENGTHS];
     int total = 0;
-    int count = 0;
     StepBound bound;
-    for (Ref rest = args; more_args(rest); ++count) {
+    for (Ref rest = args; more_args(rest);) {
         bound.step();
-        size_t length = std::strlen(string_text(next_arg_of_type(STRING, &rest)));
-        if (count < STRCAT_KEPT_LENGTHS) lengths[count] = length;
-        total += static_cast<int>(length);
+        total += string_length(next_arg_of_type(STRING, &rest));
         if (total > MAX_STRING_SPACE) total = MAX_STRING_SPACE;
     }
     Ref result = make_string_buffer(total);
     char* out = string_text(result);
-    count = 0;
-    for (Ref rest = args; more_args(rest); ++count) {
-        const char* text = string_text(next_arg(&rest));
-        size_t length = count < STRCAT_KEPT_LENGTHS ? lengths[count] : std::strlen(text);
-        std::memcpy(out, text, length);
-        out += length;
+    for (Ref rest = args; more_args(rest);) {
+        TextSpan piece = string_span(next_arg(&rest));
+        std::memcpy(out, piece.text, piece.length);
+        out += piece.length;
     }
     *out = '\0';
     return result;
@@ -52,20 +41,18 @@ Ref bi_strcat(Ref args) {
 
 // SUBSTR: the characters from start (counted from 1) for length characters,
 // cut at the end of the text. A start below 1 or a negative length selects
-// nothing, like a start past the end. Only the part of the text up to the
-// selection's end is measured: a short piece of a long text costs little.
+// nothing, like a start past the end.
 Ref bi_substr(Ref args) {
     Ref s = next_arg_of_type(STRING, &args);
     int start = fixnum_low16(next_arg_of_type(FIXNUM, &args));
-    int length = more_args(args) ? fixnum_low16(next_arg_of_type(FIXNUM, &args)) : text_length(s);
+    int text_length = string_length(s);
+    int length = more_args(args) ? fixnum_low16(next_arg_of_type(FIXNUM, &args)) : text_length;
     check_no_more_args(args);
-    const char* text = string_text(s);
     int selected = 0;
     if (start >= 1 && length >= 0) {
-        // The text's length if it ends before the selection does, else the
+        // The text's end if it ends before the selection does, else the
         // selection's end; below start, the start is past the end.
-        int end =
-            static_cast<int>(strnlen(text, static_cast<size_t>(start - 1) + static_cast<size_t>(length)));
+        int end = start - 1 + length < text_length ? start - 1 + length : text_length;
         if (end >= start) selected = end - (start - 1);
     }
     Ref result = make_string_buffer(selected);
@@ -89,12 +76,9 @@ Ref bi_char(Ref args) {
     Ref s = next_arg_of_type(STRING, &args);
     int index = fixnum_low16(next_arg_of_type(FIXNUM, &args));
     check_no_more_args(args);
-    // The index is inside the text when no NUL comes at or before it; this
-    // looks at index + 1 bytes at most instead of measuring the whole text.
-    const char* text = string_text(s);
-    if (index < 0 || std::memchr(text, '\0', static_cast<size_t>(index) + 1) != nullptr)
-        fail_with("index out of range", make_fixnum(index));
-    return make_fixnum(static_cast<int8_t>(text[index]));
+    TextSpan text = string_span(s);
+    if (index < 0 || index >= text.length) fail_with("index out of range", make_fixnum(index));
+    return make_fixnum(static_cast<int8_t>(text.text[index]));
 }
 
 // ---- The table -------------------------------------------------------------

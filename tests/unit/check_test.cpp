@@ -81,6 +81,9 @@ const PlantedFault planted_faults[] = {
      [](Ref a, Ref) { node_at(a)->first = saved_field; }},
     {"a byte counted twice", "the byte total differs from a recount", [](Ref, Ref) { ++store.total_bytes; },
      [](Ref, Ref) { --store.total_bytes; }},
+    {"a text longer than its kept length", "a string's kept length differs from its text",
+     [](Ref a, Ref) { --block_records[node_at(a)->first].text_length; },
+     [](Ref a, Ref) { ++block_records[node_at(a)->first].text_length; }},
 };
 
 TEST_F(Checks, HeapCheckNamesEachPlantedFault) {
