@@ -4,20 +4,29 @@
 Into BUILD/site/: the page's own files (web/page/), the worker modules
 (BUILD/worker/ and, where it was built, the fallback BUILD/worker-async/),
 the picture composer, the terminal emulator the console page vendors from
-web/node_modules (scripts/install-deps.sh web installs it), and the files
-preloaded into the programs' file system: web/init.lsp and the examples,
-listed in files/index.json. Nothing is fetched when the page runs.
+web/node_modules (scripts/install-deps.sh web installs it), the editor
+(CodeMirror, bundled from web/node_modules into one ES module by esbuild),
+and the files preloaded into the programs' file system: web/init.lsp and the
+examples, listed in files/index.json, with the example gallery's list in
+files/gallery.json. Nothing is fetched when the page runs.
 
 usage: build_site.py BUILD_DIR
 """
 import json
 import pathlib
+import re
 import shutil
+import subprocess
 import sys
 
 WEB = pathlib.Path(__file__).resolve().parent
 ROOT = WEB.parent
-XTERM = WEB / "node_modules" / "@xterm" / "xterm"
+NODE_MODULES = WEB / "node_modules"
+XTERM = NODE_MODULES / "@xterm" / "xterm"
+ESBUILD = NODE_MODULES / ".bin" / "esbuild"
+# The editor's bundle: what web/codemirror_bundle.js exports, with every
+# CodeMirror package it needs, in one module.
+EDITOR_BUNDLE = "vendor/codemirror/codemirror.js"
 
 # (folder in the build, files, needed): the fallback build is optional.
 MODULES = [
@@ -29,6 +38,7 @@ VENDORED = [
     (XTERM / "lib" / "xterm.js", "vendor/xterm/xterm.js"),
     (XTERM / "css" / "xterm.css", "vendor/xterm/xterm.css"),
     (XTERM / "LICENSE", "vendor/xterm/LICENSE"),
+    (NODE_MODULES / "codemirror" / "LICENSE", "vendor/codemirror/LICENSE"),
 ]
 PRELOADED_SUFFIXES = {".lsp", ".txt"}
 
@@ -54,6 +64,32 @@ def copy_vendored(site):
         shutil.copy2(source, site / target)
 
 
+def bundle_editor(site):
+    if not ESBUILD.is_file():
+        sys.exit(f"build_site.py: {ESBUILD} is missing: run scripts/install-deps.sh web")
+    subprocess.run([str(ESBUILD), str(WEB / "codemirror_bundle.js"), "--bundle", "--format=esm", "--minify",
+                    "--log-level=warning", f"--outfile={site / EDITOR_BUNDLE}"], check=True)
+
+
+# An example's heading: its first comment lines up to the first empty one,
+# "; NAME - what it is", which the gallery shows without the name.
+HEADING_LINE = re.compile(r";+ ?(.*)")
+
+
+def example_description(path):
+    lines = []
+    for line in path.read_text(encoding="utf-8").splitlines():
+        match = HEADING_LINE.fullmatch(line.strip())
+        if not match or not match.group(1):
+            break
+        lines.append(match.group(1).strip())
+    heading = " ".join(lines)
+    prefix = f"{path.name} - "
+    if not heading.startswith(prefix):
+        sys.exit(f"build_site.py: {path} does not begin with the comment \"; {prefix}...\" the gallery shows")
+    return heading[len(prefix):]
+
+
 def copy_preloaded(site):
     files = site / "files"
     files.mkdir(parents=True, exist_ok=True)
@@ -62,6 +98,9 @@ def copy_preloaded(site):
     for source in sources:
         shutil.copy2(source, files / source.name)
     (files / "index.json").write_text(json.dumps([p.name for p in sources]) + "\n")
+    examples = [p for p in sources if p.parent.name == "examples" and p.suffix == ".lsp"]
+    gallery = [{"name": p.name, "description": example_description(p)} for p in examples]
+    (files / "gallery.json").write_text(json.dumps(gallery, indent=1) + "\n")
 
 
 def main():
@@ -74,6 +113,7 @@ def main():
     shutil.copytree(WEB / "page", site)
     copy_modules(build, site)
     copy_vendored(site)
+    bundle_editor(site)
     copy_preloaded(site)
     print(f"site in {site}")
 
