@@ -5,7 +5,10 @@ deep recursion and deep structures in the worker's small stack, the canvas
 against the native quirnpc's --screen-png image of the same program (text
 and both graphics modes, pixel for pixel), the blinking cursor, files
 written by a program downloaded and kept across a reload, an upload, a
-paste, the console build in the terminal emulator, and the page that is not
+paste, the editor (a file edited and Run, a program opened from a link and
+one made into a link, the example gallery, the break keys from outside the
+screen and the Stop button, the layout beside and below the screen), the
+console build in the terminal emulator, and the page that is not
 cross-origin isolated. With --screenshot, also the picture the README shows.
 
 usage: test_page.py --site BUILD/site --quirnpc NATIVE_QUIRNPC [--screenshot PNG]
@@ -14,13 +17,17 @@ import argparse
 import base64
 import json
 import os
+import random
 import shutil
 import signal
+import string
 import subprocess
 import sys
 import tempfile
 import time
 import traceback
+import urllib.parse
+import zlib
 
 from browser import Browser, BrowserError, Server
 
@@ -29,6 +36,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "lisp"))
 from run_transcripts import png_rgb_pixels  # noqa: E402 (found through the path above)
 
 INIT_FILE = os.path.join(ROOT, "web", "init.lsp")
+EXAMPLES = os.path.join(ROOT, "examples")
 # Longest wait for any one thing the page should show.
 WAIT_SECONDS = 30
 # The whole run stops, whatever hangs, after this long.
@@ -135,6 +143,30 @@ class Page:
     def wait_until_running(self):
         """Waits until the program has taken every key and runs on."""
         self.wait("!quirn.session.waiting && quirn.session.keysTaken === quirn.session.keysSent")
+
+    def click(self, selector):
+        self.evaluate(f"document.querySelector({json.dumps(selector)}).click()")
+
+    def open_link(self, link):
+        """Opens a link to the page anew (a link that differs only in its
+        fragment would not load it again) and waits for its editor."""
+        self.browser.open("about:blank")
+        self.browser.open(link)
+        self.wait("window.quirn && quirn.editor && quirn.session.idle")
+
+    def editor_text(self):
+        return self.evaluate("quirn.editor.text")
+
+    def set_editor_text(self, text):
+        self.evaluate("quirn.editor.view.dispatch({changes: {from: 0, to: quirn.editor.view.state.doc.length,"
+                      f" insert: {json.dumps(text)}}}}})")
+
+    def editor_status(self):
+        return self.evaluate("document.getElementById('editor-status').textContent")
+
+    def file_text(self, name):
+        """A file of the program's file system, its bytes as characters."""
+        return self.evaluate(f"String.fromCharCode(...quirn.session.files.get({json.dumps(name)}).data)")
 
     def canvas_picture(self, cursor):
         """The canvas drawn now, with or without the cursor, as RGB bytes."""
@@ -376,6 +408,159 @@ def test_pasted_text_is_typed(page, opts):
     page.wait_for_text("> (+ 2 2)\n4\n> ")
 
 
+# The editor.
+
+def link_to(url, text, name=None):
+    """The page's link for a program, made as the page's format says:
+    raw DEFLATE of the UTF-8 text, base64url without padding."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    data = base64.urlsafe_b64encode(packer.compress(text.encode()) + packer.flush()).decode().rstrip("=")
+    return f"{url}index.html#code={data}" + ("" if name is None else f"&name={urllib.parse.quote(name)}")
+
+
+def program_of_link(link):
+    """The (text, name) a link carries."""
+    fields = urllib.parse.parse_qs(urllib.parse.urlsplit(link).fragment)
+    data = base64.urlsafe_b64decode(fields["code"][0] + "=" * (-len(fields["code"][0]) % 4))
+    return zlib.decompress(data, -15).decode(), fields["name"][0]
+
+
+# A program with a character beyond ASCII: UTF-8 in the link, the PC's code
+# 130 in the file and on the screen.
+SHARED_PROGRAM = '(defun square (x) (* x x))\n(princ (list (square 12) "\u00e9"))\n'
+# The name a link gives, and the file its program opens as.
+LINK_NAMES = [("square.lsp", "square.lsp"), (None, "shared.lsp"), ("../up/there.lsp", "there.lsp")]
+
+
+def test_link_opens_its_program_in_the_editor(page, opts):
+    for given, name in LINK_NAMES:
+        page.open_link(link_to(page.url, SHARED_PROGRAM, given))
+        check(page.evaluate("quirn.editor.name") == name, f"the link named {given!r} opened as {name!r}")
+        check(page.editor_text() == SHARED_PROGRAM, f"the editor holds {page.editor_text()!r}")
+    check(page.evaluate("quirn.session.keysSent") == 0, "the program was run before Run")
+    page.click("#run")
+    page.wait_for_text('> (load "there.lsp")\n; loading "there.lsp"\n(144 \x82)')
+    check("back to the top level" not in page.screen_text(), "Run stopped a program that waited at its prompt")
+    check(page.file_text("there.lsp") == SHARED_PROGRAM.replace("\u00e9", "\x82"), "the file is not the link's text")
+    # A link cut short, opened in the page that is open.
+    cut = link_to(page.url, SHARED_PROGRAM)[:-12]
+    page.evaluate(f"location.hash = {json.dumps(urllib.parse.urlsplit(cut).fragment)}")
+    page.wait("document.getElementById('editor-status').textContent.includes('cannot be read')")
+    page.evaluate("quirn.session.forget('there.lsp')")
+
+
+def test_share_makes_the_link(page, opts):
+    page.wait("quirn.editor !== undefined")
+    page.evaluate("document.getElementById('file-name').value = 'mine.lsp'")
+    page.set_editor_text(SHARED_PROGRAM)
+    page.click("#share")
+    page.wait("document.getElementById('share-link').value")
+    link = page.evaluate("document.getElementById('share-link').value")
+    check(program_of_link(link) == (SHARED_PROGRAM, "mine.lsp"), f"the link carries {program_of_link(link)}")
+    check(link.startswith(page.url + "index.html#code="), f"the link is {link[:60]}...")
+    check("more than" not in page.editor_status(), "a short link is called too long")
+    # Text that does not compress: a link longer than browsers keep whole.
+    shuffle = random.Random(1)
+    letters = "".join(shuffle.choice(string.ascii_lowercase) for _ in range(12000))
+    page.set_editor_text(f'(setq long "{letters}")')
+    page.click("#share")
+    page.wait("document.getElementById('editor-status').textContent.includes('more than 8000')")
+
+
+# Typed into the editor over the text of a file the program wrote.
+EDITED_TEXT = "(setq edited (* 6 7))\n(setq other 1)"
+
+
+def test_edited_file_runs_while_a_program_computes(page, opts):
+    page.enter_line("(let ((f (openo \"edit.lsp\"))) (print '(setq edited 1) f) (close f))")
+    page.wait("document.querySelector('#file-list tr[data-name=\"edit.lsp\"]') !== null")
+    page.click('#file-list button[aria-label="Edit edit.lsp"]')
+    page.wait("quirn.editor.name === 'edit.lsp'")
+    check(page.editor_text() == "(SETQ EDITED 1)\n", f"the editor holds {page.editor_text()!r}")
+    # Typed into the editor, none of it reaches the program.
+    sent = page.evaluate("quirn.session.keysSent")
+    page.evaluate("quirn.editor.view.focus()")
+    page.control("a")
+    page.type(EDITED_TEXT)
+    check(page.editor_text() == EDITED_TEXT, f"the editor holds {page.editor_text()!r}")
+    check(page.evaluate("quirn.session.keysSent") == sent, "keys typed into the editor reached the program")
+    # Run while a loop runs: the loop is stopped first.
+    page.focus_screen()
+    page.type("(prog () top (go top))\n")
+    page.wait_until_running()
+    page.click("#run")
+    page.wait_for_text('[ back to the top level ]\n> (load "edit.lsp")\n; loading "edit.lsp"\nT\n> ')
+    page.enter_line("edited")
+    page.wait_for_text("> edited\n42\n> ")
+    # The file's line ends stay those of the file the program wrote.
+    saved = EDITED_TEXT.replace("\n", "\r\n")
+    check(page.file_text("edit.lsp") == saved, f"the file is {page.file_text('edit.lsp')!r}")
+    page.wait("quirn.session.store.all().then(files => files.some(f => f.name === 'edit.lsp'"
+              f" && f.data.length === {len(saved)}))")
+    page.evaluate("quirn.session.forget('edit.lsp')")
+
+
+def test_gallery_opens_every_example(page, opts):
+    page.wait("document.querySelectorAll('#gallery-list li').length > 0")
+    shown = page.evaluate("[...document.querySelectorAll('#gallery-list li')].map(li => [li.dataset.name,"
+                          " li.textContent])")
+    examples = sorted(name for name in os.listdir(EXAMPLES) if name.endswith(".lsp"))
+    check([name for name, _ in shown] == examples, f"the gallery shows {[name for name, _ in shown]}")
+    for name, text in shown:
+        check(len(text.replace(name, "").replace("Open", "").replace("Run", "").strip()) > 10,
+              f"{name} has no description")
+    page.click('#gallery-list button[aria-label="Run queens.lsp"]')
+    page.wait_for_text("8 x 8: 92 solutions")
+    with open(os.path.join(EXAMPLES, "queens.lsp"), encoding="utf-8") as f:
+        check(page.editor_text() == f.read(), "the editor does not hold queens.lsp")
+    check(not page.evaluate("quirn.session.files.get('queens.lsp').kept"), "running an example kept a copy")
+
+
+def test_break_keys_from_anywhere_and_stop(page, opts):
+    page.evaluate("quirn.editor.view.focus()")
+    page.control("c")
+    check(page.evaluate("quirn.session.keysSent") == 0, "Ctrl-C in the editor reached the waiting program")
+    page.focus_screen()
+    page.type("(prog () top (go top))\n")
+    page.wait_until_running()
+    page.evaluate("quirn.editor.view.focus()")
+    page.control("b")
+    page.wait_for_text("break: BREAK")
+    page.wait_for_text("1:> ")
+    page.focus_screen()
+    page.type("(continue)\n")
+    page.wait_until_running()
+    page.evaluate("document.activeElement.blur()")
+    page.control("c")
+    page.wait_for_text("[ back to the top level ]\n> ")
+    page.focus_screen()
+    page.type("(prog () top (go top))\n")
+    page.wait_until_running()
+    page.click("#stop")
+    page.wait("quirn.session.idle")
+    page.enter_line("'stopped")
+    page.wait_for_text("[ back to the top level ]\n> 'stopped\nSTOPPED\n> ")
+
+
+# Window widths, and whether the editor is beside the screen at each.
+LAYOUTS = [(1280, True), (800, False)]
+
+
+def test_editor_beside_the_screen_or_below(page, opts):
+    for width, beside in LAYOUTS:
+        page.browser.command("Emulation.setDeviceMetricsOverride",
+                             {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+        screen, editor = page.evaluate("['screen', 'editor'].map(id => {"
+                                       " const r = document.getElementById(id).getBoundingClientRect();"
+                                       " return [r.left, r.top, r.right, r.bottom]; })")
+        if beside:
+            check(editor[0] >= screen[2] and editor[1] == screen[1] and editor[2] <= width,
+                  f"at {width} the screen is at {screen}, the editor at {editor}")
+        else:
+            check(editor[1] >= screen[3], f"at {width} the screen is at {screen}, the editor at {editor}")
+    page.browser.command("Emulation.clearDeviceMetricsOverride")
+
+
 def test_console_build_in_the_terminal(page, opts):
     reader = ("(() => { const b = quirn.terminal.buffer.active; let t = '';"
               " for (let i = 0; i < b.length; i++) t += b.getLine(i).translateToString(true) + '\\n';"
@@ -408,7 +593,7 @@ def test_page_without_isolation(page, opts):
             return
         for case in (test_expression_on_the_screen, test_key_read_100_calls_deep,
                      test_break_keys_stop_an_endless_loop, test_keys_typed_while_a_loop_runs_all_arrive,
-                     test_deep_structures_report_their_error):
+                     test_deep_structures_report_their_error, test_link_opens_its_program_in_the_editor):
             other.open()
             check(not other.evaluate("quirn.session.shared"), "the page took shared memory without isolation")
             other.focus_screen()
@@ -418,10 +603,19 @@ def test_page_without_isolation(page, opts):
 
 
 def make_screenshot(page, opts):
-    """The README's picture: the page with the pictures example's landscape
-    on the screen, the screen at 640 by 480."""
-    page.enter_line('(progn (load "pictures") (get-key))')
-    page.evaluate("document.body.style.maxWidth = '660px'")
+    """The README's picture: the page at 1280 by 800 with the pictures
+    example in the editor and its landscape on the screen beside it."""
+    page.browser.command("Emulation.setDeviceMetricsOverride",
+                         {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
+    page.wait("quirn.editor && document.querySelectorAll('#gallery-list li').length > 0")
+    page.click('#gallery-list li[data-name="pictures.lsp"] button')
+    page.wait("quirn.editor.name === 'pictures.lsp'")
+    page.click("#run")
+    page.wait("quirn.session.keysSent > 0 && quirn.session.idle")
+    # Without a scroll bar the page is laid out alike in the window and in
+    # the picture of the whole page.
+    page.evaluate("document.getElementById('files').style.display = 'none';"
+                  " document.documentElement.style.overflow = 'hidden'")
     page.browser.screenshot(opts.screenshot, "body")
     print(f"screenshot in {opts.screenshot}")
 
@@ -440,6 +634,12 @@ CASES = [
     test_forgotten_file_gives_way_to_the_preloaded_one,
     test_uploaded_file_reaches_the_running_program,
     test_pasted_text_is_typed,
+    test_link_opens_its_program_in_the_editor,
+    test_share_makes_the_link,
+    test_edited_file_runs_while_a_program_computes,
+    test_gallery_opens_every_example,
+    test_break_keys_from_anywhere_and_stop,
+    test_editor_beside_the_screen_or_below,
     test_console_build_in_the_terminal,
     test_page_without_isolation,
 ]

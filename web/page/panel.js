@@ -1,6 +1,7 @@
 // The file panel under the program: the files of its file system (download
-// any of them; forget those kept in the browser), uploading files, text
-// pasted as keystrokes, a new start, and a status line.
+// any of them, open them in the page's editor where it has one, forget those
+// kept in the browser), uploading files, text pasted as keystrokes, a new
+// start, and a status line.
 "use strict";
 
 // The panel's controls, filled into the page's <section id="files">; its
@@ -32,6 +33,7 @@ class FilePanel {
     this.session = session;
     this.list = document.getElementById("file-list");
     this.status = document.getElementById("status");
+    this.editHandler = null;     // name -> opens the file in an editor
     session.onFilesChanged((files) => this.show(files));
     document.getElementById("upload").addEventListener("change", (event) => this.upload(event.target));
     document.getElementById("paste").addEventListener("click", () => {
@@ -44,6 +46,12 @@ class FilePanel {
       session.start();
       focus();
     });
+  }
+
+  // Gives every file an Edit button that calls handler(name).
+  setEditHandler(handler) {
+    this.editHandler = handler;
+    this.show(this.session.files);
   }
 
   say(text) {
@@ -60,14 +68,16 @@ class FilePanel {
       row.insertCell().textContent = `${file.data.length} bytes`;
       row.insertCell().textContent = file.kept ? "kept in this browser" : "preloaded";
       const actions = row.insertCell();
-      actions.append(this.button("Download", () => this.download(name, file.data)));
-      if (file.kept) actions.append(this.button("Forget", () => this.session.forget(name)));
+      actions.append(this.button("Download", name, () => this.download(name, file.data)));
+      if (this.editHandler) actions.append(this.button("Edit", name, () => this.editHandler(name)));
+      if (file.kept) actions.append(this.button("Forget", name, () => this.session.forget(name)));
     }
   }
 
-  button(label, action) {
+  button(label, name, action) {
     const button = document.createElement("button");
     button.textContent = label;
+    button.setAttribute("aria-label", `${label} ${name}`);
     button.addEventListener("click", action);
     return button;
   }
@@ -90,6 +100,10 @@ class FilePanel {
   }
 }
 
+// The event that tells the page's other parts (the editor) that window.quirn
+// holds the opened session.
+const SESSION_OPENED = "quirn-opened";
+
 // Starts a program with its file panel: view is the Session view of the
 // program's display (screen or output); the panel reports the end of the
 // run, failures and notices. Answers the session, opened.
@@ -104,8 +118,10 @@ async function openSession(program, view, charset, focus) {
   panel = new FilePanel(session, (text) => charset.keysOfText(text), focus);
   if (!session.shared)
     panel.say("This page is not cross-origin isolated: running the slower build that does without shared memory.");
-  window.quirn = { session, charset };
+  window.quirn = { session, charset, panel, focus };
   await session.open();
   focus();
+  window.quirn.opened = true;
+  document.dispatchEvent(new Event(SESSION_OPENED));
   return session;
 }

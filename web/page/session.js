@@ -9,6 +9,9 @@
 // How often a paste that filled the key ring, or a file waiting for the
 // mailbox, tries again.
 const RETRY_MS = 10;
+// What the program writes when it waits for a line at its top level or in a
+// break loop (after the break level and the open-list depth, when not 0).
+const PROMPT = "> ";
 
 class Session {
   // program: "quirn" or "quirnpc"; view: { screen(adapter, video),
@@ -29,6 +32,8 @@ class Session {
     this.keysSent = 0;           // keys sent this run
     this.keysTaken = 0;          // of them, those the program has taken
     this.retryTimer = null;
+    this.outputTail = "";        // the last characters the program wrote
+    this.waiters = [];           // { condition, resolve } of until()
   }
 
   // Reads the preloaded files and the kept ones, then starts the program.
@@ -66,6 +71,7 @@ class Session {
     this.waiting = false;
     this.keysSent = 0;
     this.keysTaken = 0;
+    this.outputTail = "";
     this.worker.postMessage(options);
   }
 
@@ -79,6 +85,8 @@ class Session {
         if (this.view.screen) this.view.screen(message.adapter, message.video);
         break;
       case "output":
+        this.outputTail = (this.outputTail + String.fromCharCode(...message.data.slice(-PROMPT.length)))
+          .slice(-PROMPT.length);
         if (this.view.output) this.view.output(message.data);
         break;
       case "file":
@@ -101,6 +109,7 @@ class Session {
         if (this.view.ended) this.view.ended(message.status);
         break;
     }
+    this.settle();
   }
 
   // The program waits for a key with every key sent taken.
@@ -108,9 +117,28 @@ class Session {
     return this.waiting && this.keysTaken === this.keysSent;
   }
 
+  // Waits at a prompt: idle, and what it wrote last is the prompt.
+  get atPrompt() {
+    return this.idle && this.outputTail === PROMPT;
+  }
+
+  // A promise settled when condition(session) holds: now, or after one of
+  // the messages that follow.
+  until(condition) {
+    if (condition(this)) return Promise.resolve();
+    return new Promise((resolve) => this.waiters.push({ condition, resolve }));
+  }
+
+  settle() {
+    const ready = this.waiters.filter((waiter) => waiter.condition(this));
+    this.waiters = this.waiters.filter((waiter) => !ready.includes(waiter));
+    for (const waiter of ready) waiter.resolve();
+  }
+
   failed(message) {
     this.running = false;
     if (this.view.failed) this.view.failed(message);
+    this.settle();
   }
 
   // Keys go to the program in order; those the ring has no room for wait.
