@@ -85,6 +85,8 @@ class Page:
     def open(self, name="index.html"):
         self.browser.open(self.url + name)
         self.wait("window.quirn && quirn.session && quirn.session.idle")
+        if name == "index.html":
+            self.wait_for_editor()
 
     def wait(self, expression):
         return self.browser.wait_for(expression, WAIT_SECONDS)
@@ -152,7 +154,12 @@ class Page:
         fragment would not load it again) and waits for its editor."""
         self.browser.open("about:blank")
         self.browser.open(link)
-        self.wait("window.quirn && quirn.editor && quirn.session.idle")
+        self.wait("quirn.session.idle")
+        self.wait_for_editor()
+
+    def wait_for_editor(self):
+        """Waits until the editor has its first file open."""
+        self.wait("window.quirn && quirn.editor !== undefined && quirn.editor.savedText !== null")
 
     def editor_text(self):
         return self.evaluate("quirn.editor.text")
@@ -450,7 +457,6 @@ def test_link_opens_its_program_in_the_editor(page, opts):
 
 
 def test_share_makes_the_link(page, opts):
-    page.wait("quirn.editor !== undefined")
     page.evaluate("document.getElementById('file-name').value = 'mine.lsp'")
     page.set_editor_text(SHARED_PROGRAM)
     page.click("#share")
@@ -509,11 +515,16 @@ def test_gallery_opens_every_example(page, opts):
     for name, text in shown:
         check(len(text.replace(name, "").replace("Open", "").replace("Run", "").strip()) > 10,
               f"{name} has no description")
+    # The edits of the file open before are kept in it.
+    page.evaluate("document.getElementById('file-name').value = 'mine.lsp'")
+    page.set_editor_text("(setq mine 1)")
     page.click('#gallery-list button[aria-label="Run queens.lsp"]')
     page.wait_for_text("8 x 8: 92 solutions")
     with open(os.path.join(EXAMPLES, "queens.lsp"), encoding="utf-8") as f:
         check(page.editor_text() == f.read(), "the editor does not hold queens.lsp")
     check(not page.evaluate("quirn.session.files.get('queens.lsp').kept"), "running an example kept a copy")
+    check(page.file_text("mine.lsp") == "(setq mine 1)", "the edits of the file open before are lost")
+    page.evaluate("quirn.session.forget('mine.lsp')")
 
 
 def test_break_keys_from_anywhere_and_stop(page, opts):
@@ -607,7 +618,7 @@ def make_screenshot(page, opts):
     example in the editor and its landscape on the screen beside it."""
     page.browser.command("Emulation.setDeviceMetricsOverride",
                          {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False})
-    page.wait("quirn.editor && document.querySelectorAll('#gallery-list li').length > 0")
+    page.wait("document.querySelectorAll('#gallery-list li').length > 0")
     page.click('#gallery-list li[data-name="pictures.lsp"] button')
     page.wait("quirn.editor.name === 'pictures.lsp'")
     page.click("#run")

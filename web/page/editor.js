@@ -63,7 +63,7 @@ class Editor {
     this.nameField = document.getElementById("file-name");
     this.status = document.getElementById("editor-status");
     this.crlf = false;           // the file's lines end in CR LF
-    this.opened = null;          // the bytes of the file as opened or saved
+    this.savedText = null;       // the text as opened or saved last
     this.view = new EditorView({ parent: document.getElementById("code"), state: this.stateOf("") });
     this.runButton = this.control("run", () => this.run());
     this.control("stop", () => this.stop());
@@ -109,15 +109,14 @@ class Editor {
     return Uint8Array.from(text, (ch) => this.charset.codeOf(ch) ?? UNKNOWN_CHARACTER);
   }
 
-  // Opens a text as the named file (bytes: the file's, when it is one of
-  // the file system), keeping the edits of the file open before, if any,
-  // in that file.
-  async open(name, text, bytes) {
+  // Opens a text as the named file, keeping the edits of the file open
+  // before, if any, in that file.
+  async open(name, text) {
     await this.saveChanges();
     this.nameField.value = name;
     this.crlf = /\r\n/.test(text);
     this.view.setState(this.stateOf(text));
-    this.opened = bytes ?? this.bytes();
+    this.savedText = this.text;
     lastFile(name);
   }
 
@@ -126,13 +125,13 @@ class Editor {
   async openFile(name) {
     const file = this.session.files.get(name);
     if (file === undefined) return false;
-    await this.open(name, this.charset.decode(file.data), file.data);
+    await this.open(name, this.charset.decode(file.data));
     this.say("");
     return true;
   }
 
   async saveChanges() {
-    if (this.opened !== null && this.name !== "" && !sameBytes(this.bytes(), this.opened)) await this.save();
+    if (this.savedText !== null && this.text !== this.savedText && this.name !== "") await this.save();
   }
 
   named() {
@@ -147,7 +146,7 @@ class Editor {
     if (!this.named()) return false;
     const name = this.name;
     const data = this.bytes();
-    this.opened = data;
+    this.savedText = this.text;
     lastFile(name);
     const file = this.session.files.get(name);
     if (file === undefined || !sameBytes(file.data, data)) await this.session.upload(name, data);
@@ -223,7 +222,7 @@ class Editor {
       return false;
     }
     if (program === null) return false;
-    await this.open(program.name, program.text, null);
+    await this.open(program.name, program.text);
     this.say(`${program.name} comes from the link: Run runs it.`);
     return true;
   }
@@ -231,7 +230,7 @@ class Editor {
   async openFirst() {
     if (await this.openLink()) return;
     if (await this.openFile(lastFile() || FIRST_FILE)) return;
-    await this.open(FIRST_FILE, FIRST_TEXT, null);
+    await this.open(FIRST_FILE, FIRST_TEXT);
   }
 }
 
