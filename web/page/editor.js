@@ -42,15 +42,22 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((byte, i) => byte === b[i]);
 }
 
-// The file opened last, remembered where the browser lets the page keep it.
-function lastFile(name) {
+// The file opened last, remembered where the browser lets the page keep it
+// (it may refuse: storage disabled, a private window).
+function rememberedFile() {
   try {
-    if (name === undefined) return localStorage.getItem(LAST_FILE_KEY);
+    return localStorage.getItem(LAST_FILE_KEY);
+  } catch (error) {
+    return null;
+  }
+}
+
+function rememberFile(name) {
+  try {
     localStorage.setItem(LAST_FILE_KEY, name);
   } catch (error) {
-    // Storage refused (disabled, a private window): nothing is remembered.
+    // Nothing is remembered.
   }
-  return null;
 }
 
 class Editor {
@@ -117,7 +124,7 @@ class Editor {
     this.crlf = /\r\n/.test(text);
     this.view.setState(this.stateOf(text));
     this.savedText = this.text;
-    lastFile(name);
+    rememberFile(name);
   }
 
   // Opens a file of the program's file system; false when there is none
@@ -147,7 +154,7 @@ class Editor {
     const name = this.name;
     const data = this.bytes();
     this.savedText = this.text;
-    lastFile(name);
+    rememberFile(name);
     const file = this.session.files.get(name);
     if (file === undefined || !sameBytes(file.data, data)) await this.session.upload(name, data);
     return true;
@@ -229,7 +236,7 @@ class Editor {
 
   async openFirst() {
     if (await this.openLink()) return;
-    if (await this.openFile(lastFile() || FIRST_FILE)) return;
+    if (await this.openFile(rememberedFile() || FIRST_FILE)) return;
     await this.open(FIRST_FILE, FIRST_TEXT);
   }
 }
