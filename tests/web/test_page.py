@@ -9,7 +9,8 @@ paste, the editor (a file edited and Run, a program opened from a link and
 one made into a link, the example gallery, the break keys from outside the
 screen and the Stop button, the layout beside and below the screen), the
 console build in the terminal emulator, and the page that is not
-cross-origin isolated. With --screenshot, also the picture the README shows.
+cross-origin isolated; blinking characters and their rate, and the canvas's
+size at several windows. With --screenshot, also the picture the README shows.
 
 usage: test_page.py --site BUILD/site --quirnpc NATIVE_QUIRNPC [--screenshot PNG]
 """
@@ -20,6 +21,7 @@ import os
 import random
 import shutil
 import signal
+import statistics
 import string
 import subprocess
 import sys
@@ -348,6 +350,90 @@ def test_cursor_blinks_under_its_cell(page, opts):
     page.enter_line("x")
 
 
+# The address of a text cell's two bytes (code, attribute) for POKE.
+def cell_address(row, column):
+    return f"(+ -1207959552 {2 * (row * 80 + column)})"
+
+
+# A blinking character is shown for 16 frames of 60 Hz and hidden for 16.
+BLINK_PHASE_MS = 16 * 1000 / 60
+BLINK_SAMPLE_MS = 1500
+FULL_BLOCK = 219
+YELLOW, BLACK = (0xFF, 0xFF, 0x55), (0, 0, 0)
+
+
+def test_blinking_cells_alternate(page, opts):
+    # A full block, yellow on black, blinking at row 10, column 20, and a
+    # steady one beside it; the canvas is read at every animation frame
+    # for 1.5 s: the blinking cell is all yellow or all black, changing
+    # every 16 frames, and the steady one stays yellow.
+    page.enter_line(f"(progn (poke {cell_address(10, 20)} {FULL_BLOCK + 256 * 0x8E})"
+                    f" (poke {cell_address(10, 22)} {FULL_BLOCK + 256 * 0x0E}) (set-cursor 24 0) (get-key))")
+    samples = page.evaluate(f"""(async () => {{
+        const context = document.getElementById('screen').getContext('2d');
+        const colours = (x) => {{
+            const data = context.getImageData(x, 160, 8, 16).data;
+            const seen = new Set();
+            for (let i = 0; i < data.length; i += 4) seen.add(`${{data[i]}},${{data[i + 1]}},${{data[i + 2]}}`);
+            return [...seen];
+        }};
+        const samples = [];
+        const start = performance.now();
+        while (performance.now() - start < {BLINK_SAMPLE_MS}) {{
+            const time = await new Promise(requestAnimationFrame);
+            samples.push([time, colours(160), colours(176)]);
+        }}
+        return samples;
+    }})()""")
+    rgb = lambda colour: ",".join(map(str, colour))
+    check(all(steady == [rgb(YELLOW)] for _, _, steady in samples), "the steady cell changed")
+    shown = [blinking for _, blinking, _ in samples]
+    check(all(cell in ([rgb(YELLOW)], [rgb(BLACK)]) for cell in shown), f"the blinking cell showed {shown[:3]}")
+    changes = [samples[i][0] for i in range(1, len(samples)) if shown[i] != shown[i - 1]]
+    check(len(changes) >= 3, f"the blinking cell changed {len(changes)} times in {BLINK_SAMPLE_MS} ms")
+    interval = statistics.median(b - a for a, b in zip(changes, changes[1:]))
+    check(abs(interval - BLINK_PHASE_MS) < BLINK_PHASE_MS * 0.15,
+          f"the blinking cell changed every {interval:.0f} ms")
+    page.enter_line("x")
+
+
+# Windows (width, height, device pixel ratio) and the canvas's size and
+# smoothing in them: the largest integer step of 640 x 480 device pixels in
+# the room the layout gives the screen (at most 640 beside the editor, at
+# most 960 above it), or below one step the largest 4:3 that fits, smoothed.
+# The page's scroll bar is hidden meanwhile, so that the room above the
+# editor is the window less the body's padding of 10 on each side.
+CANVAS_SIZES = [
+    (1280, 800, 1, (640, 480), "pixelated"),
+    (980, 1000, 2, (960, 720), "pixelated"),
+    (990, 1000, 1, (640, 480), "pixelated"),
+    (1000, 360, 1, (480, 360), "auto"),
+    (480, 400, 1, (460, 345), "auto"),
+]
+
+
+def test_canvas_fits_the_window(page, opts):
+    page.evaluate("document.documentElement.style.overflow = 'hidden'")
+    try:
+        for width, height, ratio, size, rendering in CANVAS_SIZES:
+            page.browser.command("Emulation.setDeviceMetricsOverride",
+                                 {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+            shown = page.wait(f"""(() => {{
+                const canvas = document.getElementById('screen');
+                const box = canvas.getBoundingClientRect();
+                return box.width === {size[0]} && box.height === {size[1]} &&
+                    getComputedStyle(canvas).imageRendering === {json.dumps(rendering)} && [box.width, box.height];
+            }})()""")
+            check(shown, f"{width} x {height}: the canvas is not {size}")
+    except BrowserError:
+        raise Failure(f"at {width} x {height} (ratio {ratio}) the canvas is " + str(page.evaluate(
+            "(() => { const c = document.getElementById('screen'); const b = c.getBoundingClientRect();"
+            " return [b.width, b.height, getComputedStyle(c).imageRendering]; })()")) + f", not {size} {rendering}")
+    finally:
+        page.browser.command("Emulation.clearDeviceMetricsOverride")
+        page.evaluate("document.documentElement.style.overflow = ''")
+
+
 def test_written_file_kept_across_a_reload(page, opts):
     check(page.evaluate("[...quirn.session.files.values()].every(file => !file.kept)"),
           "preloaded files are taken for written ones")
@@ -640,6 +726,8 @@ CASES = [
     test_deep_structures_report_their_error,
     test_canvas_matches_the_native_image,
     test_cursor_blinks_under_its_cell,
+    test_blinking_cells_alternate,
+    test_canvas_fits_the_window,
     test_written_file_kept_across_a_reload,
     test_file_in_another_folder_kept,
     test_forgotten_file_gives_way_to_the_preloaded_one,
