@@ -8,7 +8,8 @@ web/node_modules (scripts/install-deps.sh web installs it), the editor
 (CodeMirror, bundled from web/node_modules into one ES module by esbuild),
 and the files preloaded into the programs' file system: web/init.lsp and the
 examples, listed in files/index.json, with the example gallery's list in
-files/gallery.json. Nothing is fetched when the page runs.
+files/gallery.json. The user's manual becomes manual.html
+(web/build_manual.py). Nothing is fetched when the page runs.
 
 usage: build_site.py BUILD_DIR
 """
@@ -18,6 +19,8 @@ import re
 import shutil
 import subprocess
 import sys
+
+import build_manual
 
 WEB = pathlib.Path(__file__).resolve().parent
 ROOT = WEB.parent
@@ -115,6 +118,7 @@ def main():
     copy_vendored(site)
     bundle_editor(site)
     copy_preloaded(site)
+    build_manual.build(site)
     print(f"site in {site}")
 
 

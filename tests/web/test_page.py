@@ -9,8 +9,10 @@ paste, the editor (a file edited and Run, a program opened from a link and
 one made into a link, the example gallery, the break keys from outside the
 screen and the Stop button, the layout beside and below the screen), the
 console build in the terminal emulator, and the page that is not
-cross-origin isolated; blinking characters and their rate, and the canvas's
-size at several windows. With --screenshot, also the picture the README shows.
+cross-origin isolated; blinking characters and their rate, the canvas's
+size at several windows, and the manual's page: its links, and its
+examples' links that open them in the editor. With --screenshot, also the
+picture the README shows.
 
 usage: test_page.py --site BUILD/site --quirnpc NATIVE_QUIRNPC [--screenshot PNG]
 """
@@ -36,9 +38,12 @@ from browser import Browser, BrowserError, Server
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests", "lisp"))
 from run_transcripts import png_rgb_pixels  # noqa: E402 (found through the path above)
+sys.path.insert(0, os.path.join(ROOT, "tests", "doc"))
+import run_manual_examples  # noqa: E402 (found through the path above)
 
 INIT_FILE = os.path.join(ROOT, "web", "init.lsp")
 EXAMPLES = os.path.join(ROOT, "examples")
+MANUAL = os.path.join(ROOT, "doc", "manual.md")
 # Longest wait for any one thing the page should show.
 WAIT_SECONDS = 30
 # The whole run stops, whatever hangs, after this long.
@@ -658,6 +663,64 @@ def test_editor_beside_the_screen_or_below(page, opts):
     page.browser.command("Emulation.clearDeviceMetricsOverride")
 
 
+# The manual's page.
+
+def open_manual(page):
+    page.browser.open(page.url + "manual.html")
+
+
+def test_manual_links_resolve(page, opts):
+    # Every link and image of the manual's page: an anchor of its own is an
+    # element's id, anything else is fetched from the site.
+    open_manual(page)
+    broken = page.evaluate("""(async () => {
+        const broken = [];
+        const targets = [...document.querySelectorAll('a[href], link[href]')].map((e) => e.getAttribute('href'))
+            .concat([...document.querySelectorAll('img')].map((e) => e.getAttribute('src')));
+        const fetched = new Map();
+        for (const target of targets) {
+            if (target.startsWith('#')) {
+                if (!document.getElementById(decodeURIComponent(target.slice(1)))) broken.push(target);
+                continue;
+            }
+            const url = new URL(target, location.href);
+            url.hash = '';
+            if (url.origin !== location.origin) { broken.push(target); continue; }
+            if (!fetched.has(url.href)) fetched.set(url.href, (await fetch(url)).ok);
+            if (!fetched.get(url.href)) broken.push(target);
+        }
+        return [targets.length, broken];
+    })()""")
+    count, broken = broken
+    check(count > 100 and not broken, f"of {count} links, these lead nowhere: {broken[:10]}")
+    check(page.evaluate("[...document.images].every((image) => image.complete && image.naturalWidth > 0)"),
+          "an image of the manual did not load")
+
+
+def test_manual_examples_open_in_editor(page, opts):
+    # Every example's link carries the example's input lines, in the
+    # manual's order, and a file block's link the file under its name; the
+    # page opens the first example in its editor.
+    open_manual(page)
+    links = page.evaluate("[...document.querySelectorAll('p.open a')].map((a) =>"
+                          " [a.href, a.parentElement.previousElementSibling.classList.contains('example')])")
+    check(all(link.startswith(page.url + "index.html#code=") for link, _ in links), "a link is not a share link")
+    carried = [(program_of_link(link), is_example) for link, is_example in links]
+    examples = run_manual_examples.parse_examples(MANUAL)
+    typed = [e["input"].decode("latin-1") for e in examples if e["input"]]
+    opened = [text for (text, _), is_example in carried if is_example]
+    if opened != typed:
+        wrong = next((a, b) for a, b in zip(opened + [None] * len(typed), typed + [None]) if a != b)
+        raise Failure(f"{len(opened)} example links for {len(typed)} examples, the first wrong: {wrong!r}")
+    files = {(name, text) for e in examples for name, text in e["files"].items()}
+    opened_files = {(name, text) for (text, name), is_example in carried if not is_example}
+    check(opened_files == files, f"the file blocks' links open {sorted(n for n, _ in opened_files)}")
+    link, name = next((link, program_of_link(link)[1]) for link, is_example in links if is_example)
+    page.open_link(link)
+    check((page.editor_text(), page.evaluate("quirn.editor.name")) == (typed[0], name),
+          f"the first example opened as {page.evaluate('quirn.editor.name')!r}: {page.editor_text()!r}")
+
+
 def test_console_build_in_the_terminal(page, opts):
     reader = ("(() => { const b = quirn.terminal.buffer.active; let t = '';"
               " for (let i = 0; i < b.length; i++) t += b.getLine(i).translateToString(true) + '\\n';"
@@ -741,6 +804,8 @@ CASES = [
     test_editor_beside_the_screen_or_below,
     test_console_build_in_the_terminal,
     test_page_without_isolation,
+    test_manual_links_resolve,
+    test_manual_examples_open_in_editor,
 ]
 
 
