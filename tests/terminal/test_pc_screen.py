@@ -2,7 +2,8 @@
 drawn full-screen in the terminal's alternate screen, what the session
 prints showing at its place on it, the view following the cursor on a
 terminal shorter than 25 rows, graphics drawn with half blocks (or as
-sixels where the terminal shows them), the PC key
+sixels where the terminal shows them), blinking characters with the
+terminal's blink attribute, the PC key
 codes of GET-KEY, the screen drawn anew when the terminal is resized, the
 screen left and the terminal given back while quirnpc is suspended and
 drawn anew after fg, and the terminal given back as it was at the end. A small
@@ -130,6 +131,24 @@ def test_arrow_key_at_the_input_line(opts, folder):
     check(session.exitstatus == 0, "exit status %r after Ctrl-Z" % session.exitstatus)
 
 
+def test_blinking_cell_has_the_blink_attribute(opts, folder):
+    # An A poked at row 10, column 20 with attribute 8Eh (yellow on black,
+    # blinking) and a B two columns on with 0Eh: the colours set before
+    # each are the same but for SGR 5, the terminal's blink.
+    session, terminal = start_quirnpc(opts, folder)
+    cell = lambda row, column: -1207959552 + 2 * (row * 80 + column)
+    session.send("(progn (poke %d %d) (poke %d %d) (get-key))\r" % (
+        cell(10, 20), ord("A") + 256 * 0x8E, cell(10, 22), ord("B") + 256 * 0x0E))
+    session.expect(r"\x1b\[0([;\d]*)mA")
+    blinking = session.match.group(1)
+    session.expect(r"\x1b\[0([;\d]*)mB")
+    steady = session.match.group(1)
+    check(blinking == steady + ";5", "the blinking A is drawn with %r, the steady B with %r" % (blinking, steady))
+    session.send("x\x1a")
+    session.expect(pexpect.EOF)
+    session.close()
+
+
 def test_redrawn_on_resize_while_waiting(opts, folder):
     # Code 254 is the black square; a resize while quirnpc waits for a key
     # draws the whole screen anew at once.
@@ -240,6 +259,7 @@ if __name__ == "__main__":
     sys.exit(run_cases([
         test_dialogue_on_the_screen,
         test_arrow_key_at_the_input_line,
+        test_blinking_cell_has_the_blink_attribute,
         test_redrawn_on_resize_while_waiting,
         test_screen_left_while_suspended,
         test_graphics_as_sixels,
