@@ -128,6 +128,10 @@ def table_cells(line):
 
 # ---- Blocks ----------------------------------------------------------------
 
+def code_block(lines):
+    return "<pre><code>" + html.escape("\n".join(lines)) + "</code></pre>"
+
+
 class Converter:
     def __init__(self, lines):
         self.lines = lines
@@ -197,7 +201,7 @@ class Converter:
             files = [w[len("file="):] for w in words[1:] if w.startswith("file=")]
             if words[:1] == ["lisp"] and files:
                 program, name = "".join(line + "\n" for line in body), files[0]
-            self.out.append(f"<pre><code>{html.escape(chr(10).join(body))}</code></pre>")
+            self.out.append(code_block(body))
         if program is not None:
             self.out.append(f'<p class="open"><a href="{html.escape(share_link(program, name))}">'
                             f"Open in editor</a></p>")
@@ -259,7 +263,7 @@ class Converter:
             self.at += 1
         while body and not body[-1].strip():
             body.pop()
-        self.out.append(f"<pre><code>{html.escape(chr(10).join(body))}</code></pre>")
+        self.out.append(code_block(body))
 
     def paragraph(self):
         text = []
