@@ -409,6 +409,7 @@ void collect_garbage() {
         sweep_nodes<false>();
     }
     ++store.collections;
+    move_class_epoch();  // a freed class's address may come back as another's
     if (checks_enabled)
         if (const char* fault = find_heap_fault()) check_failed(fault, __FILE__, __LINE__);
     if (report) {

@@ -125,6 +125,23 @@ enum NodeField : uint8_t { FIRST_FIELD, SECOND_FIELD };
 // fast case saves no register for it.
 void checked_node_write(Ref r, NodeField field, uint32_t v);
 
+// ---- The class epoch ------------------------------------------------------
+// Class-chain lookups are remembered (eval/class_cache.h) until this count
+// moves; it moves at every store that could change what such a lookup finds
+// (the list of them, and why each is enough, is in eval/class_cache.cpp).
+// The setters below move it only for a write a lookup could see: a lookup
+// compares the car of a cell of a class's lists with a symbol, or the car
+// of a message entry (a CONS) with a selector, and follows a cdr while it
+// is a CONS.
+extern uint64_t class_epoch;
+inline void move_class_epoch() { ++class_epoch; }
+// Whether x, as the car of a cell, could be what a lookup compares: a name,
+// or a message entry.
+inline bool may_match_in_lookup(Ref x) {
+    return node_at(x)->type == SYMBOL ||
+           (node_at(x)->type == CONS && node_at(node_at(x)->first)->type == SYMBOL);
+}
+
 // The accessors below check, in the builds with the debug checks, that the
 // node is of the type they read. NIL's "node" reads as NIL in both fields,
 // which car and cdr rely on in every list walk, and symbol_value when a
@@ -143,9 +160,25 @@ inline Ref cdr(Ref r) {
 inline void set_car(Ref r, Ref v) {
     QUIRN_ASSERT_NODE(is_cons(r));
     if (nodes_poked) return checked_node_write(r, FIRST_FIELD, v);
-    node_at(r)->first = v;
+    Node* n = node_at(r);
+    if (may_match_in_lookup(n->first) || may_match_in_lookup(v)) move_class_epoch();
+    n->first = v;
 }
 inline void set_cdr(Ref r, Ref v) {
+    QUIRN_ASSERT_NODE(is_cons(r));
+    if (nodes_poked) return checked_node_write(r, SECOND_FIELD, v);
+    Node* n = node_at(r);
+    if (node_at(n->second)->type == CONS || node_at(v)->type == CONS) move_class_epoch();
+    n->second = v;
+}
+// The car or cdr of a cell that the caller has just made and that no Lisp
+// code has seen since, so that no class's list can pass through it.
+inline void set_fresh_car(Ref r, Ref v) {
+    QUIRN_ASSERT_NODE(is_cons(r));
+    if (nodes_poked) return checked_node_write(r, FIRST_FIELD, v);
+    node_at(r)->first = v;
+}
+inline void set_fresh_cdr(Ref r, Ref v) {
     QUIRN_ASSERT_NODE(is_cons(r));
     if (nodes_poked) return checked_node_write(r, SECOND_FIELD, v);
     node_at(r)->second = v;

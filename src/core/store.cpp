@@ -28,6 +28,10 @@ StoreStats store;
 Ref free_list;       // first FREE node, chained through the second fields
 Ref segment_list;    // newest segment's header address
 void** block_table;  // owned blocks by handle; slot 0 unused
+// Moved by every store a class-chain lookup could see (core/node.h), at
+// every collection and at each start of a store; never 0, which marks an
+// empty entry of the lookup cache (eval/class_cache.h). 64 bits never wrap.
+uint64_t class_epoch = 1;
 BlockRecord* block_records;
 
 static uint16_t next_segment_number = ARENA_FIRST_SEGMENT;
@@ -175,6 +179,7 @@ uint32_t segment_bytes(uint16_t segment) {
 
 void init_node_store() {
     if (!arena_reserved) reserve_arena();
+    move_class_epoch();  // a new store's nodes reuse the old one's addresses
     store = StoreStats{2000, 0, 0, 0, 0, 0};
     free_list = NIL;
     segment_list = NIL;

@@ -111,8 +111,17 @@ inline Ref vector_ref(Ref v, unsigned i) {
     QUIRN_ASSERT(i < vector_size(v));
     return vector_elements(v)[i];
 }
+// The elements of the smallest object that a class-chain lookup reads as a
+// class: its class and the seven class slots (eval/objects.h).
+constexpr uint16_t CLASS_OBJECT_ELEMENTS = 8;
+// A store into an element of v moves the class epoch (core/node.h) when v
+// is an object large enough to be read as a class.
+inline void note_element_store(Ref v) {
+    if (node_at(v)->type == OBJECT && named_size(v) >= CLASS_OBJECT_ELEMENTS) move_class_epoch();
+}
 inline void vector_set(Ref v, unsigned i, Ref x) {
     QUIRN_ASSERT(i < vector_size(v));
+    note_element_store(v);
     vector_elements(v)[i] = x;
 }
 
@@ -264,12 +273,13 @@ inline Ref append_cell(Ref* head, Ref tail, Ref value) {
     if (tail == NIL)
         *head = cell;
     else
-        set_cdr(tail, cell);
+        set_fresh_cdr(tail, cell);
     return cell;
 }
 
 // A list built front to back by appending fresh cells at its tail. The
-// owner protects `head` (RootFrame::protect_list).
+// owner protects `head` (RootFrame::protect_list) and hands the list to
+// nothing else until it is built.
 struct ListBuilder {
     Ref head;
     Ref tail;

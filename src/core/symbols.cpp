@@ -209,6 +209,7 @@ static void set_from(Ref e, Ref sym, Ref value);
 
 [[gnu::noinline]] static void set_past_object_frame(Ref frame, Ref rest, Ref sym, Ref value) {
     if (Ref* cell = hooks.instance_var_cell(frame, sym)) {
+        note_element_store(car(frame));
         *cell = value;
         return;
     }
@@ -227,7 +228,10 @@ static inline void set_from(Ref e, Ref sym, Ref value) {
 
 void set_value(Ref sym, Ref value) { set_from(environment, sym, value); }
 
+// The frame may have been in Lisp's hands (LET* evaluates its init forms in
+// it), and its car changed to anything: set_car's test of the old car.
 void bind_var(Ref sym, Ref value, Ref env) {
+    if (may_match_in_lookup(car(env))) move_class_epoch();
     RootFrame roots = open_root_frame();
     roots.keep(env);
     bind_in_protected_frame(sym, value, env);

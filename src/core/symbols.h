@@ -38,8 +38,10 @@ inline Ref push_frame(Ref env) { return make_cons(NIL, env); }
 void bind_var(Ref sym, Ref value, Ref env);
 
 // Binds sym to value in the first frame of env, which the caller keeps
-// protected: the binding pair, then the frame cell that holds it.
+// protected: the binding pair, then the frame cell that holds it. For a
+// frame the caller has just made, with nothing evaluated since; bind_var
+// binds into one that Lisp code may have seen.
 inline void bind_in_protected_frame(Ref sym, Ref value, Ref env) {
     Ref pair = make_cons(sym, value);
-    set_car(env, make_cons(pair, car(env)));
+    set_fresh_car(env, make_cons(pair, car(env)));
 }

@@ -120,7 +120,7 @@ Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 // list that the caller keeps protected, and answers the new last cell.
 static inline Ref append_value(Ref tail, Ref form) {
     Ref cell = make_cons(evaluate_in_line(form), NIL);
-    set_cdr(tail, cell);
+    set_fresh_cdr(tail, cell);
     return cell;
 }
 
