@@ -7,6 +7,10 @@
 // through which the instance and class variables read and assign like
 // ordinary variables.
 //
+// A variable's place and a message's entry along a class chain are kept in
+// the cache of class-chain lookups (eval/class_cache.h) for each class and
+// name, until a store that could change them moves the class epoch.
+//
 // Classes can be damaged from Lisp (SETQ of a slot name inside a method of
 // CLASS, an instance given as a superclass), so every read of an element is
 // checked against the element count: a missing or malformed slot never makes
@@ -19,6 +23,7 @@
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
+#include "eval/class_cache.h"
 #include "eval/eval.h"
 #include "io/printer.h"
 
@@ -29,6 +34,8 @@ static Ref object_class = NIL;
 static Ref s_self = NIL;
 static Ref s_new = NIL;
 static Ref s_isnew = NIL;
+
+static_assert(CLASS_OBJECT_ELEMENTS == SLOT_IVARTOTAL + 1, "the store knows how large a class is");
 
 static const char BAD_COUNT[] = "bad value for instance variable count";
 
@@ -205,35 +212,87 @@ static Ref* class_variable_cell(const Ref* slots, Ref sym, Steps& steps) {
     return nullptr;
 }
 
-// The cell holding sym as seen from an object frame: from the method class
-// up to the root, each class's own instance variables, then its class
-// variables. Null when no class there has the variable, or when a step is
-// refused (each later step is refused too, so the walk ends at the next
-// class). Every lookup that passes an object frame runs this for each class
-// on the chain, so each class's slots are read once, from its element block.
+// Where sym is held as seen from an object frame whose class is k: from
+// the method class up to the root, each class's own instance variables,
+// then its class variables. The instance is the frame's object, whose
+// element must exist for its variable to be found; or ANY_INSTANCE, for a
+// find that holds for every instance of k: the walk then stops at the first
+// instance variable of the name that some instance could have. Nothing is
+// found when no class there has the variable, or when a step is refused
+// (each later step is refused too, so the walk ends at the next class).
+// Every lookup that passes an object frame runs this for each class on the
+// chain, so each class's slots are read once, from its element block.
+constexpr Ref ANY_INSTANCE = NIL;
+
 template <typename Steps>
-static Ref* find_var_cell(Ref frame, Ref sym, Steps& steps) {
+static VariablePlace find_var_place(Ref k, Ref sym, Ref instance, Steps& steps) {
     auto chain = steps.list_steps();
-    for (Ref k = cdr(frame); is_object(k);) {
-        if (!chain.step(k)) return nullptr;
+    while (is_object(k)) {
+        if (!chain.step(k)) return {};
         const Ref* slots = require_class_slots<Steps>(k);
         IvarWalk w = ivars_in(slots);
         Ref name;
         int e;
         while (next_ivar(&w, &name, &e))
             if (name == sym) {
-                ElementSpan object = Steps::elements(car(frame));
-                if (e < 1 || e >= object.size) break;
-                return object.elements + e;
+                if (e < 1) break;
+                if (instance == ANY_INSTANCE) return {e, nullptr};
+                ElementSpan object = Steps::elements(instance);
+                if (e >= object.size) break;
+                return {e, object.elements + e};
             }
-        if (Ref* cell = class_variable_cell(slots, sym, steps)) return cell;
+        if (Ref* cell = class_variable_cell(slots, sym, steps)) return {0, cell};
         k = slots[SLOT_SUPERCLASS];
     }
-    return nullptr;
+    return {};
 }
 
+// What the walk(steps, cls, sym) from a class finds, from the cache or
+// else from a walk on a budget, which the cache then keeps; false, with
+// nothing kept, when the walk spent its budget (the caller then walks as
+// checked_walk does). Not for a store that POKE has written.
+template <typename Found, int BITS, typename Walk>
+static inline bool cached_walk(ClassCache<Found, BITS>& cache, Walk walk, Ref cls, Ref sym, Found* found) {
+    if (const Found* known = cache.find(cls, sym)) {
+        *found = *known;
+        return true;
+    }
+    BudgetSteps budget;
+    *found = walk(budget, cls, sym);
+    if (budget.spent()) return false;
+    cache.keep(cls, sym, *found);
+    return true;
+}
+
+// The cell of sym for the instance of a frame, from the place its class
+// chain holds sym for any instance; false when the instance lacks the
+// element, where the walk for that very instance goes on past it.
+static inline bool cell_from_place(VariablePlace place, Ref instance, Ref** cell) {
+    if (place.element == 0) {
+        *cell = place.cell;
+        return true;
+    }
+    if (place.element >= named_size(instance)) return false;
+    *cell = named_elements(instance) + place.element;
+    return true;
+}
+
+// The two walks of a variable: the one the cache keeps, from a class for
+// any instance, and the one for a frame's own instance.
+constexpr auto place_for_any_instance = [](auto& steps, Ref k, Ref sym) {
+    return find_var_place(k, sym, ANY_INSTANCE, steps);
+};
+constexpr auto cell_in_frame = [](auto& steps, Ref frame, Ref sym) {
+    return find_var_place(cdr(frame), sym, car(frame), steps).cell;
+};
+
 Ref* instance_var_cell(Ref frame, Ref sym) {
-    return checked_walk([](auto& steps, Ref f, Ref s) { return find_var_cell(f, s, steps); }, frame, sym);
+    VariablePlace place;
+    Ref* cell;
+    if (!nodes_poked && cached_walk(variable_cache, place_for_any_instance, cdr(frame), sym, &place) &&
+        cell_from_place(place, car(frame), &cell))
+        return cell;
+    return checked_walk(cell_in_frame, frame, sym);
 }
 
 // ---- Messages -------------------------------------------------------------
@@ -254,23 +313,29 @@ static Ref listed_message(Ref messages, Ref selector, Steps& steps) {
 }
 
 // The entry of selector in the MESSAGES of cls or the first class above it
-// that has one, which becomes *method_class; or NIL (also when a step is
+// that has one, which is the method class; or no entry (also when a step is
 // refused). An object without the class slots has no messages and no
 // superclass, so the search ends there.
 template <typename Steps>
-static Ref inherited_message(Ref cls, Ref selector, Steps& steps, Ref* method_class) {
+static MessagePlace inherited_message(Ref cls, Ref selector, Steps& steps) {
     auto chain = steps.list_steps();
     while (has_class_slots<Steps>(cls)) {
-        if (!chain.step(cls)) return NIL;
+        if (!chain.step(cls)) return {};
         const Ref* slots = Steps::elements(cls).elements;
         Ref entry = listed_message(slots[SLOT_MESSAGES], selector, steps);
-        if (entry != NIL) {
-            *method_class = cls;
-            return entry;
-        }
+        if (entry != NIL) return {entry, cls};
         cls = slots[SLOT_SUPERCLASS];
     }
-    return NIL;
+    return {};
+}
+
+// The entry of selector from cls up and the class that holds it: kept in
+// the cache, or as the walk finds it.
+static MessagePlace find_message(Ref cls, Ref selector) {
+    auto walk = [](auto& steps, Ref c, Ref s) { return inherited_message(c, s, steps); };
+    MessagePlace place;
+    if (!nodes_poked && cached_walk(message_cache, walk, cls, selector, &place)) return place;
+    return checked_walk(walk, cls, selector);
 }
 
 // The entry of selector in k's own MESSAGES, added at the front as
@@ -286,11 +351,10 @@ static Ref find_or_add_message(Ref k, Ref selector) {
 }
 
 Ref send_message(Ref object, Ref cls, Ref selector, Ref args) {
-    Ref entry = checked_walk(
-        [](auto& steps, Ref c, Ref s, Ref* found_in) { return inherited_message(c, s, steps, found_in); },
-        cls, selector, &cls);
-    if (entry == NIL) fail_with("no method for this message", selector);
-    Ref method = cdr(entry);
+    MessagePlace found = find_message(cls, selector);
+    if (found.entry == NIL) fail_with("no method for this message", selector);
+    cls = found.method_class;
+    Ref method = cdr(found.entry);
     if (!is_type(method, SUBR) && !is_cons(method)) fail_at_form("bad method");
 
     // The caller's environment is reachable from nothing else while the

@@ -597,3 +597,122 @@ error: circular list - (O5 :PEEK)
 > (o :hit)
 FOUND
 > 
+
+=== a send or a variable lookup sees every change to its class made since the last one: lists, slots, methods
+--- input
+(SETQ A 'GA)
+(SETQ B 'GB)
+(SETQ C 'GC)
+(SETQ S 'GS)
+(TYPE-OF (CLASS :ANSWER :IVARS '() '(IVARS)))
+(TYPE-OF (CLASS :ANSWER :CVARS '() '(CVARS)))
+(TYPE-OF (CLASS :ANSWER :MESSAGES '() '(MESSAGES)))
+(TYPE-OF (CLASS :ANSWER :SET-MESSAGES '(M) '((SETQ MESSAGES M))))
+(TYPE-OF (CLASS :ANSWER :SET-SUPER '(K) '((SETQ SUPERCLASS K))))
+(TYPE-OF (SETQ TOP (CLASS :NEW '())))
+(TYPE-OF (TOP :ANSWER :WHO '() '('TOP)))
+(TYPE-OF (SETQ K (CLASS :NEW '(A B) '(S) TOP)))
+(TYPE-OF (K :ANSWER :ISNEW '() '((SETQ A 1) (SETQ B 2) (SETQ S 3) SELF)))
+(TYPE-OF (K :ANSWER :GET '() '((LIST A B S C))))
+(TYPE-OF (K :ANSWER :WHO '() '('K)))
+(TYPE-OF (SETQ O (K :NEW)))
+(LIST (O :GET) (RPLACA (K :IVARS) 'C) (O :GET))
+(LIST (O :GET) (RPLACD (K :IVARS) NIL) (O :GET))
+(LIST (O :GET) (RPLACA (K :CVARS) 'A) (O :GET))
+(LIST (O :WHO) (RPLACA (ASSOC :WHO (K :MESSAGES)) :GONE) (O :WHO))
+(LIST (O :WHO) (LENGTH (RPLACD (K :MESSAGES) (CONS (CONS :WHO '(() 'BACK)) (CDR (K :MESSAGES))))) (O :WHO))
+(LIST (O :WHO) (TYPE-OF (K :ANSWER :WHO '() '('ONE))) (O :WHO) (TYPE-OF (K :ANSWER :WHO '() '('TWO))) (O :WHO))
+(TYPE-OF (SETQ SO ((CLASS :NEW '() NIL K) :NEW)))
+(LIST (SO :WHO) (TYPE-OF ((SO :CLASS) :ANSWER :WHO '() '('SUB))) (SO :WHO))
+(LIST (O :WHO) (K :SET-MESSAGES NIL) (O :WHO) (TYPE-OF (K :SET-SUPER OBJECT)) (ERRSET (O :WHO)))
+--- output
+> (SETQ A 'GA)
+GA
+> (SETQ B 'GB)
+GB
+> (SETQ C 'GC)
+GC
+> (SETQ S 'GS)
+GS
+> (TYPE-OF (CLASS :ANSWER :IVARS '() '(IVARS)))
+:OBJECT
+> (TYPE-OF (CLASS :ANSWER :CVARS '() '(CVARS)))
+:OBJECT
+> (TYPE-OF (CLASS :ANSWER :MESSAGES '() '(MESSAGES)))
+:OBJECT
+> (TYPE-OF (CLASS :ANSWER :SET-MESSAGES '(M) '((SETQ MESSAGES M))))
+:OBJECT
+> (TYPE-OF (CLASS :ANSWER :SET-SUPER '(K) '((SETQ SUPERCLASS K))))
+:OBJECT
+> (TYPE-OF (SETQ TOP (CLASS :NEW '())))
+:OBJECT
+> (TYPE-OF (TOP :ANSWER :WHO '() '('TOP)))
+:OBJECT
+> (TYPE-OF (SETQ K (CLASS :NEW '(A B) '(S) TOP)))
+:OBJECT
+> (TYPE-OF (K :ANSWER :ISNEW '() '((SETQ A 1) (SETQ B 2) (SETQ S 3) SELF)))
+:OBJECT
+> (TYPE-OF (K :ANSWER :GET '() '((LIST A B S C))))
+:OBJECT
+> (TYPE-OF (K :ANSWER :WHO '() '('K)))
+:OBJECT
+> (TYPE-OF (SETQ O (K :NEW)))
+:OBJECT
+> (LIST (O :GET) (RPLACA (K :IVARS) 'C) (O :GET))
+((1 2 3 GC) (C B) (GA 2 3 1))
+> (LIST (O :GET) (RPLACD (K :IVARS) NIL) (O :GET))
+((GA 2 3 1) (C) (GA GB 3 1))
+> (LIST (O :GET) (RPLACA (K :CVARS) 'A) (O :GET))
+((GA GB 3 1) (A) (3 GB GS 1))
+> (LIST (O :WHO) (RPLACA (ASSOC :WHO (K :MESSAGES)) :GONE) (O :WHO))
+(K (:GONE NIL (QUOTE K)) TOP)
+> (LIST (O :WHO) (LENGTH (RPLACD (K :MESSAGES) (CONS (CONS :WHO '(() 'BACK)) (CDR (K :MESSAGES))))) (O :WHO))
+(TOP 4 BACK)
+> (LIST (O :WHO) (TYPE-OF (K :ANSWER :WHO '() '('ONE))) (O :WHO) (TYPE-OF (K :ANSWER :WHO '() '('TWO))) (O :WHO))
+(BACK :OBJECT ONE :OBJECT TWO)
+> (TYPE-OF (SETQ SO ((CLASS :NEW '() NIL K) :NEW)))
+:OBJECT
+> (LIST (SO :WHO) (TYPE-OF ((SO :CLASS) :ANSWER :WHO '() '('SUB))) (SO :WHO))
+(TWO :OBJECT SUB)
+> (LIST (O :WHO) (K :SET-MESSAGES NIL) (O :WHO) (TYPE-OF (K :SET-SUPER OBJECT)) (ERRSET (O :WHO)))
+error: no method for this message - :WHO
+(TWO NIL TOP :OBJECT NIL)
+> 
+
+=== a class's list changed through a binding spliced into it, or by POKE, is seen at the next lookup
+--- input
+(SETQ B 'GB)
+(TYPE-OF (CLASS :ANSWER :SET-IVARS '(L) '((SETQ IVARS L))))
+(TYPE-OF (CLASS :ANSWER :IVARCNT '() '(IVARCNT)))
+(TYPE-OF (SETQ K (CLASS :NEW '(A B))))
+(TYPE-OF (K :ANSWER :ISNEW '() '((SETQ A 1) (SETQ B 2) SELF)))
+(TYPE-OF (K :ANSWER :GET-B '() '(B)))
+(TYPE-OF (SETQ O (K :NEW)))
+(SETQ SET-X (LET ((X 'END)) (FUNCTION (LAMBDA (V) (SETQ X V)))))
+(TYPE-OF (K :SET-IVARS (CAR (CAR (CDR SET-X)))))
+(LIST (O :GET-B) (SET-X 7) (O :GET-B) (SET-X (LIST 'B)) (O :GET-B))
+(LIST (O :GET-B) (POKE (+ (ADDRESS-OF (K :IVARCNT)) 2) 1) (O :GET-B))
+--- output
+> (SETQ B 'GB)
+GB
+> (TYPE-OF (CLASS :ANSWER :SET-IVARS '(L) '((SETQ IVARS L))))
+:OBJECT
+> (TYPE-OF (CLASS :ANSWER :IVARCNT '() '(IVARCNT)))
+:OBJECT
+> (TYPE-OF (SETQ K (CLASS :NEW '(A B))))
+:OBJECT
+> (TYPE-OF (K :ANSWER :ISNEW '() '((SETQ A 1) (SETQ B 2) SELF)))
+:OBJECT
+> (TYPE-OF (K :ANSWER :GET-B '() '(B)))
+:OBJECT
+> (TYPE-OF (SETQ O (K :NEW)))
+:OBJECT
+> (SETQ SET-X (LET ((X 'END)) (FUNCTION (LAMBDA (V) (SETQ X V)))))
+((LAMBDA (V) (SETQ X V)) ((X . END)))
+> (TYPE-OF (K :SET-IVARS (CAR (CAR (CDR SET-X)))))
+:CONS
+> (LIST (O :GET-B) (SET-X 7) (O :GET-B) (SET-X (LIST 'B)) (O :GET-B))
+(GB 7 GB (B) 2)
+> (LIST (O :GET-B) (POKE (+ (ADDRESS-OF (K :IVARCNT)) 2) 1) (O :GET-B))
+(2 1 GB)
+> 
