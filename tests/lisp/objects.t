@@ -679,15 +679,18 @@ error: no method for this message - :WHO
 (TWO NIL TOP :OBJECT NIL)
 > 
 
-=== a class's list changed through a binding spliced into it, or by POKE, is seen at the next lookup
+=== a class's list changed through a binding spliced into it (by SETQ, by a LET* binding) or by POKE is seen at the next lookup
 --- input
 (SETQ B 'GB)
+(SETQ X 'GX)
 (TYPE-OF (CLASS :ANSWER :SET-IVARS '(L) '((SETQ IVARS L))))
 (TYPE-OF (CLASS :ANSWER :IVARCNT '() '(IVARCNT)))
 (TYPE-OF (SETQ K (CLASS :NEW '(A B))))
 (TYPE-OF (K :ANSWER :ISNEW '() '((SETQ A 1) (SETQ B 2) SELF)))
 (TYPE-OF (K :ANSWER :GET-B '() '(B)))
+(TYPE-OF (K :ANSWER :GET-X '() '(X)))
 (TYPE-OF (SETQ O (K :NEW)))
+(LET* ((E (FUNCTION (LAMBDA ()))) (W (PROGN (SETQ CELL (CDR E)) (RPLACA CELL 'X) (TYPE-OF (K :SET-IVARS CELL)) (O :GET-X))) (V (O :GET-X))) (LIST W V))
 (SETQ SET-X (LET ((X 'END)) (FUNCTION (LAMBDA (V) (SETQ X V)))))
 (TYPE-OF (K :SET-IVARS (CAR (CAR (CDR SET-X)))))
 (LIST (O :GET-B) (SET-X 7) (O :GET-B) (SET-X (LIST 'B)) (O :GET-B))
@@ -695,6 +698,8 @@ error: no method for this message - :WHO
 --- output
 > (SETQ B 'GB)
 GB
+> (SETQ X 'GX)
+GX
 > (TYPE-OF (CLASS :ANSWER :SET-IVARS '(L) '((SETQ IVARS L))))
 :OBJECT
 > (TYPE-OF (CLASS :ANSWER :IVARCNT '() '(IVARCNT)))
@@ -705,8 +710,12 @@ GB
 :OBJECT
 > (TYPE-OF (K :ANSWER :GET-B '() '(B)))
 :OBJECT
+> (TYPE-OF (K :ANSWER :GET-X '() '(X)))
+:OBJECT
 > (TYPE-OF (SETQ O (K :NEW)))
 :OBJECT
+> (LET* ((E (FUNCTION (LAMBDA ()))) (W (PROGN (SETQ CELL (CDR E)) (RPLACA CELL 'X) (TYPE-OF (K :SET-IVARS CELL)) (O :GET-X))) (V (O :GET-X))) (LIST W V))
+(1 GX)
 > (SETQ SET-X (LET ((X 'END)) (FUNCTION (LAMBDA (V) (SETQ X V)))))
 ((LAMBDA (V) (SETQ X V)) ((X . END)))
 > (TYPE-OF (K :SET-IVARS (CAR (CAR (CDR SET-X)))))
