@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/check.h"
+#include "core/poll.h"
 
 // A reference is a machine address: segment in the high 16 bits, offset in
 // the low 16. NIL is the null reference and is not a node.
@@ -193,8 +194,13 @@ inline Ref symbol_value(Ref s) {
     QUIRN_ASSERT_NODE(s == NIL || is_symbol(s));
     return node_at(s)->second;
 }
+// *EVALHOOK* (core/system_symbols.h): every write of its value makes the
+// evaluator check the hook from its next evaluation on (core/poll.h), so
+// that a hook set by any route takes effect at once.
+extern Ref s_evalhook;
 inline void set_symbol_value(Ref s, Ref v) {
     QUIRN_ASSERT_NODE(is_symbol(s));
+    if (s == s_evalhook) check_hook_from_now();
     if (nodes_poked) return checked_node_write(s, SECOND_FIELD, v);
     node_at(s)->second = v;
 }

@@ -17,8 +17,8 @@
 
 // The counting build (QUIRN_COUNT_EVALUATIONS, make bench's) counts the
 // evaluator's steps whose own work the dialect forces: every evaluation
-// polls and tests the hook, every form is traced and protects two slots,
-// every closure application protects two more and switches the
+// counts down to the keyboard poll, every form is traced and protects two
+// slots, every closure application protects two more and switches the
 // Environment. The counts go to standard error at exit. Other builds
 // count nothing.
 #ifdef QUIRN_COUNT_EVALUATIONS
@@ -86,9 +86,18 @@ static inline Ref evaluate_plain(Ref form) {
     }
 }
 
-// An evaluation once the keyboard poll is behind it.
-static inline Ref evaluate_polled(Ref form) {
-    if (symbol_value(s_evalhook) != NIL) return evaluate_hooked(form);
+// The evaluation that finds the countdown due: a keyboard poll when one is
+// due, then, while the hook is checked, the test of *EVALHOOK*. A hook
+// found NIL ends the checking until its value is written again, unless a
+// POKE has written a node (which may have been the hook's value). Out of
+// line, so that every path through evaluate ends in a tail call and
+// evaluate needs no stack frame of its own.
+[[gnu::noinline]] static Ref evaluate_after_count(Ref form) {
+    poll_now();
+    if (checking_hook()) {
+        if (symbol_value(s_evalhook) != NIL) return evaluate_hooked(form);
+        if (!nodes_poked) stop_checking_hook();
+    }
     return evaluate_plain(form);
 }
 
@@ -96,23 +105,11 @@ static inline Ref evaluate_polled(Ref form) {
 // form's function position and arguments and a closure's body.
 [[gnu::always_inline]] static inline Ref evaluate_in_line(Ref form) {
     COUNT_STEP(evaluation_count);
-    poll_keyboard();
-    return evaluate_polled(form);
+    if (poll_due()) return evaluate_after_count(form);
+    return evaluate_plain(form);
 }
 
-// The evaluation that finds the keyboard poll due. Out of line, so that
-// every path through evaluate ends in a tail call and evaluate needs no
-// stack frame of its own.
-[[gnu::noinline]] static Ref evaluate_after_poll(Ref form) {
-    poll_now();
-    return evaluate_polled(form);
-}
-
-Ref evaluate(Ref form) {
-    COUNT_STEP(evaluation_count);
-    if (poll_due()) return evaluate_after_poll(form);
-    return evaluate_polled(form);
-}
+Ref evaluate(Ref form) { return evaluate_in_line(form); }
 
 Ref evaluate_unhooked(Ref form) { return evaluate_plain(form); }
 

@@ -122,6 +122,7 @@ Ref bi_poke(Ref args) {
     uint32_t word = static_cast<uint32_t>(fixnum_value(value));
     poke_byte(address, static_cast<uint8_t>(word));
     poke_byte(next_byte_address(address), static_cast<uint8_t>(word >> 8));
+    if (nodes_poked) check_hook_from_now();  // the bytes may have been *EVALHOOK*'s value
     return value;
 }
 

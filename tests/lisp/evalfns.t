@@ -419,6 +419,70 @@ error: bad argument type - 5
 > 
 
 
+=== a hook set by any write of *EVALHOOK*'s global value acts at the next evaluation; a binding of *EVALHOOK* is no hook
+--- input
+(DEFUN H (F E) (ERROR "hooked" F))
+(PROGN (SETQ *EVALHOOK* H) (+ 1 2))
+(+ 1 2)
+(PROGN (SET (QUOTE *EVALHOOK*) H) (+ 1 2))
+(PROGN (SETF (SYMBOL-VALUE (QUOTE *EVALHOOK*)) H) (+ 1 2))
+(PROGN (APPLY (FUNCTION SET) (LIST (QUOTE *EVALHOOK*) H)) (+ 1 2))
+(PROGN (MAPC (FUNCTION SET) (LIST (QUOTE *EVALHOOK*)) (LIST H)) (+ 1 2))
+(LET ((*EVALHOOK* 5)) (SETQ *EVALHOOK* H) (+ 1 2))
+(LIST (EVALHOOK 5 H NIL) (+ 1 2))
+(EVALHOOK (QUOTE (+ 1 2)) H NIL)
+--- output
+> (DEFUN H (F E) (ERROR "hooked" F))
+H
+> (PROGN (SETQ *EVALHOOK* H) (+ 1 2))
+error: hooked - (+ 1 2)
+> (+ 1 2)
+3
+> (PROGN (SET (QUOTE *EVALHOOK*) H) (+ 1 2))
+error: hooked - (+ 1 2)
+> (PROGN (SETF (SYMBOL-VALUE (QUOTE *EVALHOOK*)) H) (+ 1 2))
+error: hooked - (+ 1 2)
+> (PROGN (APPLY (FUNCTION SET) (LIST (QUOTE *EVALHOOK*) H)) (+ 1 2))
+error: hooked - (+ 1 2)
+> (PROGN (MAPC (FUNCTION SET) (LIST (QUOTE *EVALHOOK*)) (LIST H)) (+ 1 2))
+error: hooked - (+ 1 2)
+> (LET ((*EVALHOOK* 5)) (SETQ *EVALHOOK* H) (+ 1 2))
+3
+> (LIST (EVALHOOK 5 H NIL) (+ 1 2))
+(5 3)
+> (EVALHOOK (QUOTE (+ 1 2)) H NIL)
+error: hooked - +
+> 
+
+=== a hook that POKE writes into *EVALHOOK*'s value, or RPLACD once POKE has made the symbol a CONS, acts at the next evaluation
+--- input
+(DEFUN H (F E) (ERROR "hooked" F))
+(PROGN (SETQ A (+ (ADDRESS-OF (QUOTE *EVALHOOK*)) 6) C (ADDRESS-OF H)) NIL)
+(PROGN (POKE A (LOGAND C 65535)) (+ 1 2))
+(+ 1 2)
+(SETQ S (QUOTE *EVALHOOK*))
+(POKE (ADDRESS-OF S) 3)
+(PROGN (RPLACD S H) (+ 1 2))
+(+ 1 2)
+--- output
+> (DEFUN H (F E) (ERROR "hooked" F))
+H
+> (PROGN (SETQ A (+ (ADDRESS-OF (QUOTE *EVALHOOK*)) 6) C (ADDRESS-OF H)) NIL)
+NIL
+> (PROGN (POKE A (LOGAND C 65535)) (+ 1 2))
+error: bad function - (PROGN (POKE A (LOGAND C 65535)) (+ 1 2))
+> (+ 1 2)
+3
+> (SETQ S (QUOTE *EVALHOOK*))
+*EVALHOOK*
+> (POKE (ADDRESS-OF S) 3)
+3
+> (PROGN (RPLACD S H) (+ 1 2))
+error: hooked - (+ 1 2)
+> (+ 1 2)
+3
+> 
+
 === EVALHOOK's environment may hold entries that are not pairs: a lookup and an assignment pass over them
 --- input
 (setq e '((x 5 "x" 2.5 (x . 42))))
