@@ -23,20 +23,24 @@
 // forms between only return what they evaluated last. Such an exit returns
 // instead and leaves itself in pending_exit for the tag body to take, which
 // spares a long jump per loop pass (in the web build a long jump is a
-// JavaScript exception). Every form is evaluated just as before, so the
+// JavaScript exception). A THROW that ends a form of its CATCH's body does
+// the same for the CATCH. Every form is evaluated just as before, so the
 // keyboard polls, hooks and errors on the way are the same.
 //
 // The form that ends the statement is the one evaluated at tail_depth while
-// tail_context, the tag body, is the innermost Context. The tag body sets
-// both before each statement; an IF, COND or PROGN at tail_depth moves it
-// one level down to the form it ends with: the IF's branch, the last form
-// of the COND clause taken or of the PROGN. Neither is armed while *EVALHOOK* is set (a hook function
-// may do more after it evaluates the form). Only compared, never followed:
-// a stale tail_context differs from the innermost Context or is a tag body
-// that has set it anew.
+// tail_context, the tag body or CATCH, is the innermost Context. The tag
+// body and the CATCH set both before each form of their bodies; an IF, COND
+// or PROGN at tail_depth moves it one level down to the form it ends with:
+// the IF's branch, the last form of the COND clause taken or of the PROGN.
+// Neither is armed while *EVALHOOK* is set (a hook function may do more
+// after it evaluates the form). Only compared, never followed: a stale
+// tail_context differs from the innermost Context or is a tag body or
+// CATCH that has set it anew.
 static Context* tail_context;
 static int16_t tail_depth;
-static int pending_exit;  // CTX_GO (jump_value: the tag's cell), CTX_RETURN (the value), or 0
+// CTX_GO (jump_value: the tag's cell), CTX_RETURN or CTX_THROW (the value),
+// or 0.
+static int pending_exit;
 constexpr int16_t NO_TAIL = -2;
 
 static inline void arm_tail(Context* body_context) {
@@ -50,7 +54,13 @@ static inline void pass_tail_to_branch() {
         ++tail_depth;
 }
 
-static inline bool ends_statement() { return trace_depth == tail_depth && innermost_context == tail_context; }
+// Whether the exit being made ends a form of the innermost Context's body
+// and that Context takes the exit: a GO or RETURN in a CATCH's body, or a
+// THROW in a tag body's, ends a form of the wrong kind of body.
+static inline bool ends_statement(int exit) {
+    return trace_depth == tail_depth && innermost_context == tail_context &&
+           (innermost_context->flags & exit);
+}
 
 static void leave_pending(int exit, Ref value) {
     pending_exit = exit;
@@ -293,7 +303,7 @@ Ref bi_prog_star(Ref args) { return eval_prog(args, false); }
 Ref bi_go(Ref args) {
     Ref tag = next_arg(&args);
     check_no_more_args(args);
-    if (ends_statement()) {
+    if (ends_statement(CTX_GO)) {
         Ref cell = find_tag(innermost_context->expr, tag);
         if (cell != NIL) {
             leave_pending(CTX_GO, cell);
@@ -306,7 +316,7 @@ Ref bi_go(Ref args) {
 Ref bi_return(Ref args) {
     Ref value = more_args(args) ? next_evaluated_arg(&args) : NIL;
     check_no_more_args(args);
-    if (ends_statement()) {
+    if (ends_statement(CTX_RETURN)) {
         leave_pending(CTX_RETURN, value);
         return NIL;
     }
@@ -425,6 +435,21 @@ Ref bi_dotimes(Ref args) {
 
 // ---- CATCH, THROW and ERRSET ------------------------------------------------
 
+// Evaluates the body of a CATCH whose Context is the innermost, taking a
+// THROW to it that ends one of the body's forms as it is left pending.
+static Ref evaluate_catch_body(Ref body) {
+    Ref value = NIL;
+    for (; is_cons(body); body = cdr(body)) {
+        arm_tail(innermost_context);
+        value = evaluate(car(body));
+        if (pending_exit == CTX_THROW) {
+            pending_exit = 0;
+            return jump_value;
+        }
+    }
+    return value;
+}
+
 // The tag is held on the EvalStack for as long as the catch frame lives.
 Ref bi_catch(Ref args) {
     RootFrame roots = open_root_frame();
@@ -432,7 +457,7 @@ Ref bi_catch(Ref args) {
     roots.protect(tag);
     tag = next_evaluated_arg(&args);
     Ref result;
-    RUN_IN_CONTEXT(CTX_THROW, tag, result = evaluate_body(args), result = jump_value);
+    RUN_IN_CONTEXT(CTX_THROW, tag, result = evaluate_catch_body(args), result = jump_value);
     roots.close();
     return result;
 }
@@ -447,6 +472,10 @@ Ref bi_throw(Ref args) {
     Ref value = more_args(args) ? evaluate(next_arg(&args)) : NIL;
     check_no_more_args(args);
     roots.close();
+    if (ends_statement(CTX_THROW) && innermost_context->expr == tag) {
+        leave_pending(CTX_THROW, value);
+        return NIL;
+    }
     exit_throw(tag, value);
 }
 

@@ -567,6 +567,81 @@ error: too many arguments - (2)
 error: too few arguments - (CATCH)
 > 
 
+=== a THROW that ends a form of its CATCH's body (directly or as the last form of an IF, COND or PROGN) acts as the jump would; anywhere else, and a GO or RETURN in a CATCH's body, jumps
+--- input
+(catch (quote a) (print 1) (if t (throw (quote a) 2)) (print (quote no)))
+(catch (quote a) (cond (nil 1) (t (print 1) (throw (quote a) 3))) (print (quote no)))
+(catch (quote a) (if (throw (quote a) 4) (print (quote then))) (print (quote no)))
+(catch (quote a) (progn (throw (quote a) 5) (print (quote no))) (print (quote no)))
+(catch (quote a) (catch (quote b) (throw (quote a) 6)) (print (quote no)))
+(catch (quote a) (catch (quote b) (if t (throw (quote b) 7))))
+(catch (quote a) (prog () (throw (quote a) 8) (print (quote no))) (print (quote no)))
+(catch (quote a) (mapcar (function (lambda (x) (throw (quote a) x))) (quote (9 10))) (print (quote no)))
+(defun early (v) (throw (quote a) v) (print (quote no)))
+(catch (quote a) (early 11) (print (quote no)))
+(setq x 0)
+(catch (quote a) (let ((x 12)) (throw (quote a) x)) (print (quote no)))
+x
+(prog () (catch (quote a) (return 13) (print (quote no))))
+(prog () (catch (quote (l)) (go l) (print (quote no))) l (return 14))
+(catch (quote (a)) (throw (quote (a)) 15))
+(progn (catch (quote a) (if t (throw (quote a) 16))) (baktrace))
+(catch (quote a) (if t (throw (quote a) (car 17))))
+(defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
+(setq n 0)
+(progn (setq *evalhook* h) (catch (quote a) (if t (throw (quote a) 18)) (print (quote no))))
+(progn (setq *evalhook* nil) n)
+--- output
+> (catch (quote a) (print 1) (if t (throw (quote a) 2)) (print (quote no)))
+1
+2
+> (catch (quote a) (cond (nil 1) (t (print 1) (throw (quote a) 3))) (print (quote no)))
+1
+3
+> (catch (quote a) (if (throw (quote a) 4) (print (quote then))) (print (quote no)))
+4
+> (catch (quote a) (progn (throw (quote a) 5) (print (quote no))) (print (quote no)))
+5
+> (catch (quote a) (catch (quote b) (throw (quote a) 6)) (print (quote no)))
+6
+> (catch (quote a) (catch (quote b) (if t (throw (quote b) 7))))
+7
+> (catch (quote a) (prog () (throw (quote a) 8) (print (quote no))) (print (quote no)))
+8
+> (catch (quote a) (mapcar (function (lambda (x) (throw (quote a) x))) (quote (9 10))) (print (quote no)))
+9
+> (defun early (v) (throw (quote a) v) (print (quote no)))
+EARLY
+> (catch (quote a) (early 11) (print (quote no)))
+11
+> (setq x 0)
+0
+> (catch (quote a) (let ((x 12)) (throw (quote a) x)) (print (quote no)))
+12
+> x
+0
+> (prog () (catch (quote a) (return 13) (print (quote no))))
+13
+> (prog () (catch (quote (l)) (go l) (print (quote no))) l (return 14))
+14
+> (catch (quote (a)) (throw (quote (a)) 15))
+error: no target for THROW - (THROW (QUOTE (A)) 15)
+> (progn (catch (quote a) (if t (throw (quote a) 16))) (baktrace))
+(BAKTRACE)
+(PROGN (CATCH (QUOTE A) (IF T (THROW (QUOTE A) 16))) (BAKTRACE))
+NIL
+> (catch (quote a) (if t (throw (quote a) (car 17))))
+error: bad argument type - 17
+> (defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
+H
+> (setq n 0)
+0
+> (progn (setq *evalhook* h) (catch (quote a) (if t (throw (quote a) 18)) (print (quote no))))
+18
+> (progn (setq *evalhook* nil) n)
+18
+> 
+
 === ERRSET catches errors, printing them unless its flag is NIL
 --- input
 (errset 5)
