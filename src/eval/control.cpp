@@ -15,51 +15,44 @@
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/eval.h"
+#include "eval/tail.h"
 
 // ---- Exits that end a statement ---------------------------------------------
 // A GO or RETURN that ends the statement its tag body is evaluating (it is
-// the statement, or the branch of an IF that ends it) would jump back into
-// that tag body in exactly the state the statement's return leaves: the
-// forms between only return what they evaluated last. Such an exit returns
+// the statement, or the branch of an IF that ends it, or the last form of a
+// closure that the statement calls) would jump back into that tag body in
+// exactly the state the statement's return leaves: the forms between only
+// return what they evaluated last (a closure putting back the Environment
+// it replaced, as the jump would). Such an exit returns
 // instead and leaves itself in pending_exit for the tag body to take, which
 // spares a long jump per loop pass (in the web build a long jump is a
 // JavaScript exception). A THROW that ends a form of its CATCH's body does
 // the same for the CATCH. Every form is evaluated just as before, so the
 // keyboard polls, hooks and errors on the way are the same.
 //
-// The form that ends the statement is the one evaluated at tail_depth while
-// tail_context, the tag body or CATCH, is the innermost Context. The tag
-// body and the CATCH set both before each form of their bodies; an IF, COND
-// or PROGN at tail_depth moves it one level down to the form it ends with:
-// the IF's branch, the last form of the COND clause taken or of the PROGN.
-// Neither is armed while *EVALHOOK* is set (a hook function may do more
-// after it evaluates the form). Only compared, never followed: a stale
-// tail_context differs from the innermost Context or is a tag body or
-// CATCH that has set it anew.
-static Context* tail_context;
-static int16_t tail_depth;
+// The tail (eval/tail.h) marks the form that ends the statement: the tag
+// body and the CATCH arm it before each form of their bodies, and an IF,
+// COND or PROGN at the tail passes it one level down to the form it ends
+// with: the IF's branch, the last form of the COND clause taken or of the
+// PROGN. So does a closure called by a form at the tail, for the last form
+// of its body; a closure that a built-in applies (FUNCALL, MAPCAR ...) is
+// never at the tail, as the built-in may go on after it returns.
+Context* tail_context;
+int16_t tail_depth;
 // CTX_GO (jump_value: the tag's cell), CTX_RETURN or CTX_THROW (the value),
 // or 0.
 static int pending_exit;
-constexpr int16_t NO_TAIL = -2;
-
-static inline void arm_tail(Context* body_context) {
-    tail_context = body_context;
-    tail_depth = symbol_value(s_evalhook) == NIL ? static_cast<int16_t>(trace_depth + 1) : NO_TAIL;
-}
 
 // Called by IF, COND and PROGN before they evaluate the form they end with.
 static inline void pass_tail_to_branch() {
-    if (trace_depth == tail_depth && innermost_context == tail_context && symbol_value(s_evalhook) == NIL)
-        ++tail_depth;
+    if (is_at_tail(trace_depth) && symbol_value(s_evalhook) == NIL) ++tail_depth;
 }
 
 // Whether the exit being made ends a form of the innermost Context's body
 // and that Context takes the exit: a GO or RETURN in a CATCH's body, or a
 // THROW in a tag body's, ends a form of the wrong kind of body.
 static inline bool ends_statement(int exit) {
-    return trace_depth == tail_depth && innermost_context == tail_context &&
-           (innermost_context->flags & exit);
+    return is_at_tail(trace_depth) && (innermost_context->flags & exit);
 }
 
 static void leave_pending(int exit, Ref value) {

@@ -14,6 +14,7 @@
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 #include "eval/objects.h"
+#include "eval/tail.h"
 
 // The counting build (QUIRN_COUNT_EVALUATIONS, make bench's) counts the
 // evaluator's steps whose own work the dialect forces: every evaluation
@@ -186,6 +187,9 @@ static inline Ref call_builtin(Ref fun, Ref args) {
     return result;
 }
 
+// apply_closure for a closure called by a form at the tail (eval/tail.h).
+[[gnu::noinline]] static Ref apply_closure_at_tail(Ref lambda, Ref args, Ref env);
+
 Ref evaluate_form(Ref form) {
     COUNT_STEP(form_count);
     int16_t depth = ++trace_depth;
@@ -206,8 +210,10 @@ Ref evaluate_form(Ref form) {
             Ref lambda, env;
             split_function(fun, &lambda, &env);
             if (car(lambda) == s_lambda) {
+                bool at_tail = is_at_tail(depth);  // before the arguments, which may arm tails of their own
                 evaluate_args_into(&args, cdr(form));
-                result = apply_closure(lambda, args, env);
+                result =
+                    at_tail ? apply_closure_at_tail(lambda, args, env) : apply_closure(lambda, args, env);
             } else if (car(lambda) == s_macro) {
                 args = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
                 result = evaluate(args);
@@ -233,7 +239,17 @@ Ref apply_function(Ref fun, Ref args) {
     return apply_closure(lambda, args, env);
 }
 
-Ref apply_closure(Ref lambda, Ref args, Ref env) {
+// The body of a closure called by a form at the tail: its last form is at
+// the tail in turn, since the closure returns its value at once.
+static inline Ref evaluate_body_ending_tail(Ref body) {
+    if (!is_cons(body)) return NIL;
+    for (; is_cons(cdr(body)); body = cdr(body)) evaluate_in_line(car(body));
+    arm_tail(innermost_context);
+    return evaluate_in_line(car(body));
+}
+
+template <bool at_tail>
+static inline Ref apply_closure_as(Ref lambda, Ref args, Ref env) {
     if (!is_cons(cdr(lambda))) fail_at_form("bad function definition");
     Ref formals = car(cdr(lambda));
     if (formals != NIL && !is_cons(formals)) fail_at_form("bad formal argument list");
@@ -246,10 +262,17 @@ Ref apply_closure(Ref lambda, Ref args, Ref env) {
     new_env = push_frame(env);
     bind_lambda_list(formals, args, new_env);
     environment = new_env;
-    Ref value = evaluate_body_in_line(cdr(cdr(lambda)));
+    Ref body = cdr(cdr(lambda));
+    Ref value = at_tail ? evaluate_body_ending_tail(body) : evaluate_body_in_line(body);
     environment = old_env;
     roots.close();
     return value;
+}
+
+Ref apply_closure(Ref lambda, Ref args, Ref env) { return apply_closure_as<false>(lambda, args, env); }
+
+static Ref apply_closure_at_tail(Ref lambda, Ref args, Ref env) {
+    return apply_closure_as<true>(lambda, args, env);
 }
 
 // Binds required, &OPTIONAL, &REST and &AUX parameters into the first frame

@@ -642,6 +642,81 @@ H
 18
 > 
 
+=== an exit that ends the last form of a closure called by a form at the end (as the statement, the CATCH's form or an IF's branch) acts as the jump would; in a closure that a built-in applies it jumps
+--- input
+(defun last-throws (v) (print v) (if t (throw (quote a) v)))
+(catch (quote a) (last-throws 1) (print (quote no)))
+(setq x 0)
+(defun binds (x) (last-throws x))
+(catch (quote a) (binds 2) (print (quote no)))
+x
+(defun ct (x y z) (if (not (< y x)) (throw (quote a) z) (ct (catch (quote a) (ct (1- x) y z)) (catch (quote a) (ct (1- y) z x)) (catch (quote a) (ct (1- z) x y)))))
+(catch (quote a) (ct 6 4 2))
+(catch (quote a) (mapcar (function (lambda (v) (print v) (throw (quote a) v))) (quote (3 4))) (print (quote no)))
+(catch (quote a) (apply (function last-throws) (list 5)) (print (quote no)))
+(defun last-returns () (if t (return 6)))
+(prog () (last-returns) (print (quote no)))
+(defun last-goes () (go out))
+(prog () (last-goes) (print (quote no)) out (return 7))
+(defun th (v) (throw (quote a) v))
+(catch (quote a) (if t (th (list (catch (quote a) (th 8)) (catch (quote b) (catch (quote a) (th 9)))))))
+(progn (catch (quote a) (binds 9)) (baktrace))
+(defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
+(setq n 0)
+(progn (setq *evalhook* h) (catch (quote a) (ct 5 3 1)))
+(progn (setq *evalhook* nil) n)
+--- output
+> (defun last-throws (v) (print v) (if t (throw (quote a) v)))
+LAST-THROWS
+> (catch (quote a) (last-throws 1) (print (quote no)))
+1
+1
+> (setq x 0)
+0
+> (defun binds (x) (last-throws x))
+BINDS
+> (catch (quote a) (binds 2) (print (quote no)))
+2
+2
+> x
+0
+> (defun ct (x y z) (if (not (< y x)) (throw (quote a) z) (ct (catch (quote a) (ct (1- x) y z)) (catch (quote a) (ct (1- y) z x)) (catch (quote a) (ct (1- z) x y)))))
+CT
+> (catch (quote a) (ct 6 4 2))
+3
+> (catch (quote a) (mapcar (function (lambda (v) (print v) (throw (quote a) v))) (quote (3 4))) (print (quote no)))
+3
+3
+> (catch (quote a) (apply (function last-throws) (list 5)) (print (quote no)))
+5
+5
+> (defun last-returns () (if t (return 6)))
+LAST-RETURNS
+> (prog () (last-returns) (print (quote no)))
+6
+> (defun last-goes () (go out))
+LAST-GOES
+> (prog () (last-goes) (print (quote no)) out (return 7))
+7
+> (defun th (v) (throw (quote a) v))
+TH
+> (catch (quote a) (if t (th (list (catch (quote a) (th 8)) (catch (quote b) (catch (quote a) (th 9)))))))
+(8 9)
+> (progn (catch (quote a) (binds 9)) (baktrace))
+9
+(BAKTRACE)
+(PROGN (CATCH (QUOTE A) (BINDS 9)) (BAKTRACE))
+NIL
+> (defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
+H
+> (setq n 0)
+0
+> (progn (setq *evalhook* h) (catch (quote a) (ct 5 3 1)))
+2
+> (progn (setq *evalhook* nil) n)
+1094
+> 
+
 === ERRSET catches errors, printing them unless its flag is NIL
 --- input
 (errset 5)

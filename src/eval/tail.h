@@ -1,0 +1,31 @@
+// The tail of the form that a tag body or CATCH is evaluating: the place
+// where a GO, RETURN or THROW that the body's owner takes may return
+// instead of jumping (eval/control.cpp tells how). The owners arm it before
+// each form of their bodies, IF, COND and PROGN pass it down to the form
+// they end with, and a closure that a form at the tail calls arms it again
+// for the last form of its body (eval/eval.cpp).
+#pragma once
+
+#include "core/context.h"
+#include "core/errors.h"
+#include "core/system_symbols.h"
+
+// The form that ends the owner's form is the one evaluated at tail_depth
+// while tail_context, the owner's Context, is the innermost (defined in
+// eval/control.cpp). Only compared, never followed: a stale tail_context
+// differs from the innermost Context or is an owner that has set it anew.
+extern Context* tail_context;
+extern int16_t tail_depth;
+// A tail_depth no form is evaluated at.
+constexpr int16_t NO_TAIL = -2;
+
+// Makes the next form evaluated one level down the tail of owner, the
+// innermost Context; no form is at the tail while *EVALHOOK* is set (a
+// hook function may do more after it evaluates the form).
+inline void arm_tail(Context* owner) {
+    tail_context = owner;
+    tail_depth = symbol_value(s_evalhook) == NIL ? static_cast<int16_t>(trace_depth + 1) : NO_TAIL;
+}
+
+// Whether the form recorded at depth is at the tail.
+inline bool is_at_tail(int16_t depth) { return depth == tail_depth && innermost_context == tail_context; }
