@@ -5,9 +5,10 @@
 // arena). bench/bench.py multiplies these rates by the work each program
 // forces (counted from its collector lines) to get the "floor" column.
 // It also measures the evaluator's own forced steps, for the "evaluation
-// floor": per evaluation the keyboard poll's countdown and the test of the
-// evaluation hook, per form the trace record and the two protected slots,
-// per closure application two more slots and the switch of Environment.
+// floor": per evaluation the keyboard poll's countdown (the test of the
+// evaluation hook waits behind it, taken only while a hook may be set), per
+// form the trace record and the two protected slots, per closure
+// application two more slots and the switch of Environment.
 // Each step ends with a compiler barrier, as the calls between these steps
 // in the evaluator make every global be loaded and stored again.
 // Prints one "name value" line per rate.
@@ -172,14 +173,11 @@ void mark_every_node() {
 // The evaluator's globals that these steps touch, as the evaluator keeps
 // them: 16-bit countdown and trace depth, a 500-entry trace, a downward
 // EvalStack of Ref addresses and the Environment.
-constexpr int POLL_INTERVAL = 100;
 constexpr int TRACE_ENTRIES = 500;
 constexpr int EVSTACK_ENTRIES = 2000;
-constexpr int STEPS = 1000000;  // evaluations, forms or applications per pass
-int16_t poll_countdown = POLL_INTERVAL;
+constexpr int STEPS = 1000000;      // evaluations, forms or applications per pass
+int16_t countdown = POLL_INTERVAL;  // core/poll.h's interval
 int polls;
-Ref hook_symbol;  // a SYMBOL node whose value is NIL: no hook set
-int hooked;
 int16_t trace_depth = -1;
 Ref trace_stack[TRACE_ENTRIES];
 Ref* evstack[EVSTACK_ENTRIES];
@@ -197,11 +195,10 @@ inline void protect_two(Ref* a, Ref* b) {
 
 void evaluation_steps() {
     for (int i = 0; i < STEPS; ++i) {
-        if (--poll_countdown <= 0) {
-            poll_countdown = POLL_INTERVAL;
+        if (--countdown <= 0) {
+            countdown = POLL_INTERVAL;
             ++polls;
         }
-        if (node_at(hook_symbol)->second != NIL) ++hooked;
         barrier();
     }
 }
@@ -253,9 +250,6 @@ int main() {
     double kept = seconds_of(sweep, mark_every_node) / NODES;
     double all_freed = seconds_of(sweep, clear_marks) / NODES;
     if (freed != NODES) return 1;
-    hook_symbol = node_ref(0);
-    node_at(hook_symbol)->type = SYMBOL;
-    node_at(hook_symbol)->second = NIL;
     double evaluation = seconds_of(evaluation_steps, nothing) / STEPS;
     double form = seconds_of(form_steps, nothing) / STEPS;
     double application = seconds_of(application_steps, nothing) / STEPS;
