@@ -12,7 +12,8 @@ from harness import WAIT_SECONDS, check, child_env, run_cases
 
 KB = 1024
 # Each list is twice the one before, until no node is left.
-FILL = b"(defun fill (l) (fill (append l l)))\n(fill (list 1))\n"
+DEFINE_FILL = b"(defun fill (l) (fill (append l l)))\n"
+FILL = DEFINE_FILL + b"(fill (list 1))\n"
 RUN_OUT = b"> (fill (list 1))\nerror: insufficient node space\n"
 ANSWERED = b"> (+ 1 2)\n3\n> \n"
 
@@ -41,8 +42,10 @@ def test_starts_under_limits(opts, folder):
 def test_segments_up_to_the_limit(opts, folder):
     # EXPAND adds segments until the host refuses one, far fewer than the
     # node arena has room for; filling them all then runs the nodes out.
+    # FILL's symbols are read before EXPAND: what the host has left after
+    # it may be too little for a new symbol's name.
     expand = b"(let ((n (expand 30000))) (and (> n 100) (< n 30000)))\n"
-    out = run_limited(opts, folder, 100000, b"(alloc 6552)\n" + expand + FILL + b"(+ 1 2)\n")
+    out = run_limited(opts, folder, 100000, b"(alloc 6552)\n" + DEFINE_FILL + expand + FILL + b"(+ 1 2)\n")
     check(b"> " + expand + b"T\n" in out and RUN_OUT in out and out.endswith(ANSWERED),
           "output %r" % out[-400:])
 
