@@ -22,12 +22,12 @@
 // the statement, or the branch of an IF that ends it, or the last form of a
 // closure that the statement calls) would jump back into that tag body in
 // exactly the state the statement's return leaves: the forms between only
-// return what they evaluated last (a closure putting back the Environment
-// it replaced, as the jump would). Such an exit returns
-// instead and leaves itself in pending_exit for the tag body to take, which
-// spares a long jump per loop pass (in the web build a long jump is a
-// JavaScript exception). A THROW that ends a form of its CATCH's body does
-// the same for the CATCH. Every form is evaluated just as before, so the
+// return what they evaluated last, a closure putting back the Environment
+// it replaced as the jump would. Such an exit returns instead and leaves
+// itself in pending_exit for the tag body to take, which spares a long
+// jump per loop pass (in the web build a long jump is a JavaScript
+// exception). A THROW that ends a form of its CATCH's body does the same
+// for the CATCH. Every form is evaluated just as before, so the
 // keyboard polls, hooks and errors on the way are the same.
 //
 // The tail (eval/tail.h) marks the form that ends the statement: the tag

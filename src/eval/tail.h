@@ -13,7 +13,10 @@
 // The form that ends the owner's form is the one evaluated at tail_depth
 // while tail_context, the owner's Context, is the innermost (defined in
 // eval/control.cpp). Only compared, never followed: a stale tail_context
-// differs from the innermost Context or is an owner that has set it anew.
+// differs from the innermost Context, or is an owner that has set it anew,
+// or by chance the address of a Context that takes no exit left pending
+// (an ERRSET's where an ended tag body's frame was): an exit is left
+// pending only for a Context that takes its kind.
 extern Context* tail_context;
 extern int16_t tail_depth;
 // A tail_depth no form is evaluated at.
