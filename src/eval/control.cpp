@@ -259,8 +259,10 @@ static inline bool run_statements_from(Ref cell, Ref* result) {
 // RETURN reach (see run_tagbody).
 [[gnu::noinline]] static bool run_statements(Ref body, Ref* result) {
     bool returned;
+    SavedTail outer = current_tail();
     RUN_IN_CONTEXT(CTX_GO | CTX_RETURN, body, returned = run_statements_from(body, result),
                    returned = resume_statements(result));
+    restore_tail(outer);
     return returned;
 }
 
@@ -450,7 +452,9 @@ Ref bi_catch(Ref args) {
     roots.protect(tag);
     tag = next_evaluated_arg(&args);
     Ref result;
+    SavedTail outer = current_tail();
     RUN_IN_CONTEXT(CTX_THROW, tag, result = evaluate_catch_body(args), result = jump_value);
+    restore_tail(outer);
     roots.close();
     return result;
 }

@@ -188,7 +188,7 @@ static inline Ref call_builtin(Ref fun, Ref args) {
 }
 
 // apply_closure for a closure called by a form at the tail (eval/tail.h).
-[[gnu::noinline]] static Ref apply_closure_at_tail(Ref lambda, Ref args, Ref env);
+static Ref apply_closure_at_tail(Ref lambda, Ref args, Ref env);
 
 Ref evaluate_form(Ref form) {
     COUNT_STEP(form_count);
@@ -210,10 +210,11 @@ Ref evaluate_form(Ref form) {
             Ref lambda, env;
             split_function(fun, &lambda, &env);
             if (car(lambda) == s_lambda) {
-                bool at_tail = is_at_tail(depth);  // before the arguments, which may arm tails of their own
                 evaluate_args_into(&args, cdr(form));
-                result =
-                    at_tail ? apply_closure_at_tail(lambda, args, env) : apply_closure(lambda, args, env);
+                if (is_at_tail(trace_depth))
+                    result = apply_closure_at_tail(lambda, args, env);
+                else
+                    result = apply_closure(lambda, args, env);
             } else if (car(lambda) == s_macro) {
                 args = apply_closure(lambda, cdr(form), env);  // the expansion, kept protected
                 result = evaluate(args);
@@ -248,8 +249,11 @@ static inline Ref evaluate_body_ending_tail(Ref body) {
     return evaluate_in_line(car(body));
 }
 
+// apply_closure, and with at_tail apply_closure_at_tail. Out of line, as
+// apply_closure always was: in line, evaluate_form saves more registers on
+// every form.
 template <bool at_tail>
-static inline Ref apply_closure_as(Ref lambda, Ref args, Ref env) {
+[[gnu::noinline]] static Ref apply_closure_as(Ref lambda, Ref args, Ref env) {
     if (!is_cons(cdr(lambda))) fail_at_form("bad function definition");
     Ref formals = car(cdr(lambda));
     if (formals != NIL && !is_cons(formals)) fail_at_form("bad formal argument list");

@@ -1,9 +1,10 @@
 // The tail of the form that a tag body or CATCH is evaluating: the place
 // where a GO, RETURN or THROW that the body's owner takes may return
 // instead of jumping (eval/control.cpp tells how). The owners arm it before
-// each form of their bodies, IF, COND and PROGN pass it down to the form
-// they end with, and a closure that a form at the tail calls arms it again
-// for the last form of its body (eval/eval.cpp).
+// each form of their bodies and put it back as they found it when they
+// are done, IF, COND and PROGN pass it down to the form they end with, and
+// a closure that a form at the tail calls arms it again for the last form
+// of its body (eval/eval.cpp).
 #pragma once
 
 #include "core/context.h"
@@ -32,3 +33,16 @@ inline void arm_tail(Context* owner) {
 
 // Whether the form recorded at depth is at the tail.
 inline bool is_at_tail(int16_t depth) { return depth == tail_depth && innermost_context == tail_context; }
+
+// The tail as an owner found it, put back when the owner is done: so the
+// forms around it are at the tail again as they were before, and a call
+// whose arguments hold a CATCH or a loop is still at the tail after them.
+struct SavedTail {
+    Context* context;
+    int16_t depth;
+};
+inline SavedTail current_tail() { return {tail_context, tail_depth}; }
+inline void restore_tail(SavedTail saved) {
+    tail_context = saved.context;
+    tail_depth = saved.depth;
+}

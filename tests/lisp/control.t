@@ -642,7 +642,7 @@ H
 18
 > 
 
-=== an exit that ends the last form of a closure called by a form at the end (as the statement, the CATCH's form or an IF's branch) acts as the jump would; in a closure that a built-in applies it jumps
+=== an exit that ends the last form of a closure called by a form at the end (as the statement, the CATCH's form or an IF's branch, whatever its arguments hold) acts as the jump would; in a closure that a built-in applies it jumps
 --- input
 (defun last-throws (v) (print v) (if t (throw (quote a) v)))
 (catch (quote a) (last-throws 1) (print (quote no)))
@@ -660,6 +660,8 @@ x
 (prog () (last-goes) (print (quote no)) out (return 7))
 (defun th (v) (throw (quote a) v))
 (catch (quote a) (if t (th (list (catch (quote a) (th 8)) (catch (quote b) (catch (quote a) (th 9)))))))
+(catch (quote a) (th (errset (prog () (car 1)) nil)) (print (quote no)))
+(catch (quote a) (th (list (prog () (return 1)) (catch (quote b) 2) (errset (catch (quote a) (th 3))))) (print (quote no)))
 (progn (catch (quote a) (binds 9)) (baktrace))
 (defun h (f e) (setq n (1+ n)) (evalhook f h nil e))
 (setq n 0)
@@ -702,6 +704,10 @@ LAST-GOES
 TH
 > (catch (quote a) (if t (th (list (catch (quote a) (th 8)) (catch (quote b) (catch (quote a) (th 9)))))))
 (8 9)
+> (catch (quote a) (th (errset (prog () (car 1)) nil)) (print (quote no)))
+NIL
+> (catch (quote a) (th (list (prog () (return 1)) (catch (quote b) 2) (errset (catch (quote a) (th 3))))) (print (quote no)))
+(1 2 (3))
 > (progn (catch (quote a) (binds 9)) (baktrace))
 9
 (BAKTRACE)
