@@ -168,6 +168,7 @@ def run_program(example, programs, extra_args=()):
                 f.write(text)
         env = dict(os.environ)
         env.pop("COMSPEC", None)
+        env.pop("QUIRN_PATH", None)  # LOAD then searches only the folders the build knows
         command = [programs[example["program"]]] + list(extra_args) + (example["args"] or [])
         stdin = example["input"]
         if example["stdin_file"] is not None:

@@ -215,6 +215,7 @@ def run_case(case, programs, gc_stress, small_limits, web):
                 f.write(data)
         env = dict(os.environ)
         env.pop("COMSPEC", None)
+        env.pop("QUIRN_PATH", None)  # LOAD's library path is what a case sets
         env.update(env_extra)
         try:
             proc = subprocess.run([program] + args, input=stdin, cwd=folder, env=env,
