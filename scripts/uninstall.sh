@@ -1,8 +1,8 @@
 #!/bin/sh
 # Removes what `make install` wrote: the files its list names (one full
 # path a line, DESTDIR included), then the folders of QUIRN's own
-# documentation (the "doc/quirn" folder and those below it) that are left
-# empty. Shared folders such as bin/ and share/man/man1/ stay, and so does
+# documentation and library (the "doc/quirn" and "share/quirn" folders and
+# those below them) that are left empty. Shared folders such as bin/ and share/man/man1/ stay, and so does
 # every file the list does not name. The list goes too, so a second run has
 # nothing to do.
 set -e
@@ -21,7 +21,7 @@ while IFS= read -r file; do
   folder=${file%/*}
   while :; do
     case "$folder" in
-      */doc/quirn | */doc/quirn/*) ;;
+      */doc/quirn | */doc/quirn/* | */share/quirn | */share/quirn/*) ;;
       *) break ;;
     esac
     own_folders="$folder
@@ -30,7 +30,7 @@ $own_folders"
   done
 done < "$installed"
 # Deepest folders first, so a folder is emptied before its parent is tried.
-printf '%s' "$own_folders" | awk '{ print length($0) " " $0 }' | sort -rn -u |
+printf '%s' "$own_folders" | sort -u | awk '{ print length($0) " " $0 }' | sort -rn |
   cut -d' ' -f2- | while IFS= read -r folder; do
     [ -d "$folder" ] && rmdir "$folder" 2>/dev/null && echo "removed $folder/" || true
   done

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks `make install` into a DESTDIR staging folder with PREFIX=/usr and
 `make uninstall` after it, as a user without root runs them: the programs,
-manual pages and examples land where they belong and work from there, the
+manual pages, examples, library and word list land where they belong and
+work from there (LOAD finds a file of the installed library from any
+folder), the
 list of installed files names exactly what was written, and uninstalling
 removes exactly that, leaving files of other packages in the same folders.
 
@@ -19,6 +21,10 @@ PREFIX = "usr"
 MAN_PAGES = ["quirn.1", "quirnpc.1"]
 PROGRAMS = ["quirn", "quirnpc"]
 DOC_FOLDER = os.path.join(PREFIX, "share", "doc", "quirn")
+DATA_FOLDER = os.path.join(PREFIX, "share", "quirn")
+LIBRARY_FOLDER = os.path.join(DATA_FOLDER, "lib")
+# A module put in the installed library only, for the installed quirn to load.
+PROBE_MODULE = "installed-probe"
 BANNER = b"QUIRN version 1.7, "
 # Files of other packages in the folders QUIRN installs into.
 FOREIGN_FILES = [os.path.join(PREFIX, "bin", "other"),
@@ -54,7 +60,33 @@ def expected_files(source):
     examples = os.path.join(source, "examples")
     for name in os.listdir(examples):
         expected[os.path.join(DOC_FOLDER, "examples", name)] = os.path.join(examples, name)
+    library = os.path.join(source, "library")
+    for name in os.listdir(library):
+        if name.endswith(".lsp"):
+            expected[os.path.join(LIBRARY_FOLDER, name)] = os.path.join(library, name)
+    expected[os.path.join(DATA_FOLDER, "words")] = None
     return expected
+
+
+# The installed quirn, run in another folder, loads a module that only the
+# installed library holds, and a word list names the library's words.
+def check_library(stage, problems):
+    probe = os.path.join(stage, LIBRARY_FOLDER, PROBE_MODULE + ".lsp")
+    with open(probe, "w") as f:
+        f.write("(setq probe 'found)\n")
+    try:
+        with tempfile.TemporaryDirectory() as elsewhere:
+            env = {k: v for k, v in os.environ.items() if k != "QUIRN_PATH"}
+            proc = subprocess.run([os.path.join(stage, PREFIX, "bin", "quirn")],
+                                  input=b'(load "%s" nil)\nprobe\n' % PROBE_MODULE.encode(),
+                                  cwd=elsewhere, env=env, stdout=subprocess.PIPE)
+    finally:
+        os.remove(probe)
+    if b"\nT\n> probe\nFOUND\n" not in proc.stdout:
+        problems.append("the installed quirn did not load from its library: %r" % proc.stdout)
+    words = read(os.path.join(stage, DATA_FOLDER, "words")).decode().split()
+    if not {"car", "*obarray*", "format", "sort", "string<"} <= set(words):
+        problems.append("the word list lacks a built-in or library name: %r" % words[:20])
 
 
 def check_installed(stage, source, installed_list, problems):
@@ -98,6 +130,7 @@ def main():
             print("make install failed:\n" + output)
             return 1
         check_installed(stage, source, installed_list, problems)
+        check_library(stage, problems)
         for path in FOREIGN_FILES:
             os.makedirs(os.path.dirname(os.path.join(stage, path)), exist_ok=True)
             with open(os.path.join(stage, path), "w") as f:
@@ -108,8 +141,9 @@ def main():
         left = files_under(stage)
         if left != set(FOREIGN_FILES):
             problems.append("after uninstalling, %s remain instead of %s" % (sorted(left), sorted(FOREIGN_FILES)))
-        if os.path.exists(os.path.join(stage, DOC_FOLDER)):
-            problems.append("the documentation folder %s is still there" % DOC_FOLDER)
+        for own in (DOC_FOLDER, DATA_FOLDER):
+            if os.path.exists(os.path.join(stage, own)):
+                problems.append("the folder %s is still there" % own)
         if os.path.exists(installed_list):
             problems.append("the list of installed files is still there after uninstalling")
         status, output = run_make(source, build, "uninstall", ["INSTALLED=" + installed_list])
