@@ -6,10 +6,12 @@ Into BUILD/site/: the page's own files (web/page/), the worker modules
 the picture composer, the terminal emulator the console page vendors from
 web/node_modules (scripts/install-deps.sh web installs it), the editor
 (CodeMirror, bundled from web/node_modules into one ES module by esbuild),
-and the files preloaded into the programs' file system: web/init.lsp and the
-examples, listed in files/index.json, with the example gallery's list in
-files/gallery.json. The user's manual becomes manual.html
-(web/build_manual.py). Nothing is fetched when the page runs.
+and the files preloaded into the programs' file system: web/init.lsp, the
+examples, and the library's modules in lib/ (the folder of the module's file
+system where LOAD looks for them: /home/web_user/lib, CMakeLists.txt), listed
+in files/index.json, with the example gallery's list in files/gallery.json.
+The user's manual becomes manual.html (web/build_manual.py). Nothing is
+fetched when the page runs.
 
 usage: build_site.py BUILD_DIR
 """
@@ -44,6 +46,8 @@ VENDORED = [
     (NODE_MODULES / "codemirror" / "LICENSE", "vendor/codemirror/LICENSE"),
 ]
 PRELOADED_SUFFIXES = {".lsp", ".txt"}
+# The library's folder, relative to the program's home folder.
+LIBRARY_FOLDER = "lib"
 
 
 def copy_modules(build, site):
@@ -100,7 +104,12 @@ def copy_preloaded(site):
         p for p in (ROOT / "examples").iterdir() if p.suffix in PRELOADED_SUFFIXES)
     for source in sources:
         shutil.copy2(source, files / source.name)
-    (files / "index.json").write_text(json.dumps([p.name for p in sources]) + "\n")
+    modules = sorted((ROOT / "library").glob("*.lsp"))
+    (files / LIBRARY_FOLDER).mkdir(exist_ok=True)
+    for source in modules:
+        shutil.copy2(source, files / LIBRARY_FOLDER / source.name)
+    names = [p.name for p in sources] + [f"{LIBRARY_FOLDER}/{p.name}" for p in modules]
+    (files / "index.json").write_text(json.dumps(names) + "\n")
     examples = [p for p in sources if p.parent.name == "examples" and p.suffix == ".lsp"]
     gallery = [{"name": p.name, "description": example_description(p)} for p in examples]
     (files / "gallery.json").write_text(json.dumps(gallery, indent=1) + "\n")
