@@ -7,11 +7,11 @@ the picture composer, the terminal emulator the console page vendors from
 web/node_modules (scripts/install-deps.sh web installs it), the editor
 (CodeMirror, bundled from web/node_modules into one ES module by esbuild),
 and the files preloaded into the programs' file system: web/init.lsp, the
-examples, and the library's modules in lib/ (the folder of the module's file
-system where LOAD looks for them: /home/web_user/lib, CMakeLists.txt), listed
-in files/index.json, with the example gallery's list in files/gallery.json.
-The user's manual becomes manual.html (web/build_manual.py). Nothing is
-fetched when the page runs.
+examples, and the library's modules in lib/ (which the page puts in lib/ of
+the program's working folder, the root of its file system, where LOAD looks
+for them: CMakeLists.txt), listed in files/index.json, with the example
+gallery's list in files/gallery.json. The user's manual becomes manual.html
+(web/build_manual.py). Nothing is fetched when the page runs.
 
 usage: build_site.py BUILD_DIR
 """

@@ -25,7 +25,8 @@ T
 "HERE"
 > 
 
-=== QUIRN_PATH's folders are searched in order, empty elements skipped, before the library folder
+=== QUIRN_PATH's folders are searched in order, empty elements skipped, before the library folder (the web build's programs see no environment variables)
+--- native-only
 --- env
 QUIRN_PATH=::first::second:
 --- file first/both.lsp
@@ -64,6 +65,7 @@ MINE
 > 
 
 === A name with a folder part is opened as named, and a name found nowhere fails as before
+--- native-only
 --- env
 QUIRN_PATH=lib
 --- file lib/extra.lsp

@@ -227,6 +227,12 @@ def test_expression_on_the_screen(page, opts):
     page.wait_for_text("> (+ 1 2)\n3\n> ")
 
 
+def test_library_module_loads_from_its_folder(page, opts):
+    page.enter_line('(load "sort" nil)')
+    page.enter_line("(sort (list 3 1 2) (function <))")
+    page.wait_for_text("> (sort (list 3 1 2) (function <))\n(1 2 3)\n> ")
+
+
 def test_key_read_100_calls_deep(page, opts):
     page.enter_line("(defun deep (n) (if (= n 0) (get-key) (deep (- n 1))))")
     page.enter_line("(deep 100)")
@@ -782,6 +788,7 @@ def make_screenshot(page, opts):
 
 CASES = [
     test_expression_on_the_screen,
+    test_library_module_loads_from_its_folder,
     test_key_read_100_calls_deep,
     test_keys_reach_get_key,
     test_break_keys_stop_an_endless_loop,
