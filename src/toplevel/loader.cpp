@@ -75,14 +75,12 @@ static FileStream* open_in_folder(char* path, const char* folder, size_t length,
 // when none does.
 static FileStream* open_along_library_path(char* path, const char* file) {
     FileStream* fs = nullptr;
-    if (const char* list = std::getenv(PATH_VARIABLE)) {
-        for (const char* start = list; !fs; start++) {
-            const char* end = std::strchr(start, PATH_SEPARATOR);
-            size_t length = end ? static_cast<size_t>(end - start) : std::strlen(start);
-            fs = open_in_folder(path, start, length, file);
-            if (!end) break;
-            start = end;
-        }
+    const char* start = std::getenv(PATH_VARIABLE);
+    while (start && !fs) {
+        const char* end = std::strchr(start, PATH_SEPARATOR);
+        size_t length = end ? static_cast<size_t>(end - start) : std::strlen(start);
+        fs = open_in_folder(path, start, length, file);
+        start = end ? end + 1 : nullptr;
     }
     char folder[LOAD_NAME_LIMIT];
     if (!fs && installed_library_folder(folder)) fs = open_in_folder(path, folder, std::strlen(folder), file);
