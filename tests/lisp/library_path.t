@@ -1,6 +1,7 @@
-# LOAD's library path: a name LOAD cannot open in the current folder is
-# looked for in QUIRN_PATH's folders, then the installed library, then the
-# build's library folder; a name with a folder part is not searched.
+# The library as a whole. LOAD's library path: a name LOAD cannot open in
+# the current folder is looked for in QUIRN_PATH's folders, then the
+# installed library, then the build's library folder; a name with a folder
+# part is not searched. And the modules loaded together.
 
 === The current folder comes first, then the library folder; a symbol's name is matched ignoring case there too
 --- file sort.lsp
@@ -92,4 +93,30 @@ T
 NIL
 > (load "nosuch" nil)
 NIL
+> 
+
+=== Every module loads beside the others and replaces no built-in, special form or system variable
+--- file values.lsp
+; Every symbol with a value, paired with it (*UNBOUND* cannot be bound).
+(defun values-now (skip)
+  (let ((pairs nil))
+    (dotimes (b (length *obarray*))
+      (do ((c (aref *obarray* b) (cdr c))) ((null c))
+        (if (and (not (member (car c) skip)) (boundp (car c)))
+            (setq pairs (cons (cons (car c) (symbol-value (car c))) pairs)))))
+    pairs))
+--- input
+(load "values" nil)
+(progn (setq before (values-now '(*unbound* before values-now))) (consp before))
+(mapcar (function (lambda (m) (load m nil))) '("control" "sort" "seq" "strings" "format" "trace" "time" "apropos" "describe" "pp"))
+(length (remove-if (function (lambda (b) (eq (symbol-value (car b)) (cdr b)))) before))
+--- output
+> (load "values" nil)
+T
+> (progn (setq before (values-now '(*unbound* before values-now))) (consp before))
+T
+> (mapcar (function (lambda (m) (load m nil))) '("control" "sort" "seq" "strings" "format" "trace" "time" "apropos" "describe" "pp"))
+(T T T T T T T T T T)
+> (length (remove-if (function (lambda (b) (eq (symbol-value (car b)) (cdr b)))) before))
+0
 > 
