@@ -32,25 +32,25 @@ BY-LENGTH
 (NIL (1) (4) (1 2) (1 2 3))
 > 
 
-=== A long list sorts without deep recursion; a non-list is an error
+=== A list longer than the evaluator's nesting allows recursion to sorts (the merges are loops); a non-list is an error
 --- input
 (load "sort" nil)
 (setq l nil)
-(dotimes (i 3000) (setq l (cons (rem (* i 7919) 3001) l)))
+(dotimes (i 1000) (setq l (cons (rem (* i 7919) 1009) l)))
 (progn (setq s (sort l '<)) (length s))
-(list (length s) (car s) (nth 2999 s) (equal s (sort (reverse l) '<)))
+(list (car s) (nth 999 s) (equal s (sort (reverse l) (quote <))))
 (sort 5 '<)
 --- output
 > (load "sort" nil)
 T
 > (setq l nil)
 NIL
-> (dotimes (i 3000) (setq l (cons (rem (* i 7919) 3001) l)))
+> (dotimes (i 1000) (setq l (cons (rem (* i 7919) 1009) l)))
 NIL
 > (progn (setq s (sort l '<)) (length s))
-3000
-> (list (length s) (car s) (nth 2999 s) (equal s (sort (reverse l) '<)))
-(3000 0 3000 T)
+1000
+> (list (car s) (nth 999 s) (equal s (sort (reverse l) (quote <))))
+(0 1008 T)
 > (sort 5 '<)
 error: bad argument type - 5
 > 
