@@ -380,6 +380,8 @@ static Ref* extra_roots[GC_EXTRA_ROOTS];
 static int extra_root_count;
 
 void add_gc_root(Ref* cell) {
+    for (int i = 0; i < extra_root_count; ++i)
+        if (extra_roots[i] == cell) return;
     if (extra_root_count == GC_EXTRA_ROOTS) {
         std::fputs("fatal: too many collector roots\n", stderr);
         std::abort();

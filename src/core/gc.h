@@ -10,11 +10,14 @@
 
 void collect_garbage();
 void collect_on_demand();
-// A root an upper layer keeps outside the EvalStack for the whole run (the
-// console's FILE nodes: collecting one would close the console for good),
-// registered once at start-up and marked after the Environment, in the
-// order registered.
-constexpr int GC_EXTRA_ROOTS = 4;
+// A root kept outside the EvalStack for the whole run, registered at
+// start-up (again is harmless) and marked after the Environment, in the
+// order registered: the interpreter's own nodes held in globals (the
+// console's FILE nodes, the system symbols, the built-in classes and their
+// selectors), which it goes on using after a program has emptied the
+// symbol table's buckets or given CLASS another value. Room for all of
+// them with some to spare.
+constexpr int GC_EXTRA_ROOTS = 64;
 void add_gc_root(Ref* cell);
 void mark_node(Ref r);
 void print_memory_stats();

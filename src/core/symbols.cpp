@@ -4,12 +4,13 @@
 
 #include "core/args.h"
 #include "core/errors.h"
+#include "core/gc.h"
 #include "core/hooks.h"
 #include "core/store.h"
 
-Ref environment;  // GC root: the current lexical bindings
-Ref s_obarray;    // GC root: the symbol table's own symbol
-Ref s_unbound;
+Ref environment;      // GC root: the current lexical bindings
+Ref s_obarray;        // GC root: the symbol table's own symbol
+Ref s_unbound;        // GC root (add_gc_root): the value of every unbound symbol
 Ref initial_obarray;  // GC root: the table made at start-up
 
 int hash_name(const char* name, int size) {
@@ -74,6 +75,7 @@ void init_symbol_table() {
     Ref table = initial_obarray;
     set_symbol_value(s_obarray, table);
     vector_set(table, hash_name("*OBARRAY*", OBARRAY_SIZE), make_cons(s_obarray, NIL));
+    add_gc_root(&s_unbound);
     s_unbound = intern_static("*UNBOUND*");
     set_symbol_value(s_unbound, s_unbound);
 }

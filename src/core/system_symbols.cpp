@@ -1,15 +1,33 @@
 // The system symbols and the entering of each group at start-up.
 #include "core/system_symbols.h"
 
+#include "core/gc.h"
 #include "core/store.h"
 #include "core/symbols.h"
 
-// System symbols (each also reachable through the symbol table).
+// System symbols: collector roots (SYSTEM_SYMBOL_CELLS below).
 Ref s_t, s_dot, s_quote, s_function, s_backquote, s_comma, s_comma_at, s_lambda, s_macro, s_eql, s_car, s_cdr,
     s_nth, s_get, s_symbol_value, s_symbol_plist, s_aref, s_readtable, s_white_space, s_constituent, s_nmacro,
     s_tmacro, s_test, s_test_not, s_optional, s_rest, s_aux, s_standard_input, s_standard_output, s_evalhook,
     s_applyhook, s_tracenable, s_tracelimit, s_breakenable, s_gc_flag;
 Ref s_type_keywords[11];
+
+// Every system symbol's variable, a collector root: the interpreter uses
+// these symbols whether or not the symbol table still holds them.
+// clang-format off
+static Ref* const SYSTEM_SYMBOL_CELLS[] = {
+    &s_t, &s_dot, &s_quote, &s_function, &s_backquote, &s_comma, &s_comma_at, &s_lambda, &s_macro,
+    &s_eql, &s_car, &s_cdr, &s_nth, &s_get, &s_symbol_value, &s_symbol_plist, &s_aref, &s_readtable,
+    &s_white_space, &s_constituent, &s_nmacro, &s_tmacro, &s_test, &s_test_not, &s_optional,
+    &s_rest, &s_aux, &s_standard_input, &s_standard_output, &s_evalhook, &s_applyhook,
+    &s_tracenable, &s_tracelimit, &s_breakenable, &s_gc_flag,
+};
+// clang-format on
+
+static void keep_system_symbols() {
+    for (Ref* cell : SYSTEM_SYMBOL_CELLS) add_gc_root(cell);
+    for (Ref& keyword : s_type_keywords) add_gc_root(&keyword);
+}
 
 // Enters a system symbol; a variable also gets its value.
 static Ref system_symbol(const char* name) { return intern_static(name); }
@@ -23,6 +41,7 @@ Ref enter_system_variable(const char* name, Ref value) {
 }
 
 void enter_reader_symbols() {
+    keep_system_symbols();
     s_t = system_symbol("T");
     set_symbol_value(s_t, s_t);
     s_dot = system_symbol(".");

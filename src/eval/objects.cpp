@@ -20,6 +20,7 @@
 #include "core/args.h"
 #include "core/builtins.h"
 #include "core/errors.h"
+#include "core/gc.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
@@ -27,10 +28,12 @@
 #include "eval/eval.h"
 #include "io/printer.h"
 
-// The built-in classes, also the values of the symbols CLASS and OBJECT.
+// The built-in classes, also the values of the symbols CLASS and OBJECT,
+// and SELF and the two selectors that construction follows: collector
+// roots (init_object_system), since a program may give CLASS and OBJECT
+// other values or empty the symbol table.
 static Ref class_class = NIL;
 static Ref object_class = NIL;
-// SELF and the two selectors that construction follows.
 static Ref s_self = NIL;
 static Ref s_new = NIL;
 static Ref s_isnew = NIL;
@@ -533,6 +536,8 @@ static const char* const CLASS_SLOT_NAMES[CLASS_SLOT_COUNT] = {
 
 void init_object_system() {
     class_class = object_class = NIL;
+    static Ref* const roots[] = {&class_class, &object_class, &s_self, &s_new, &s_isnew};
+    for (Ref* root : roots) add_gc_root(root);
     s_self = intern_static("SELF");
     s_new = intern_static(":NEW");
     s_isnew = intern_static(":ISNEW");

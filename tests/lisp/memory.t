@@ -352,3 +352,29 @@ Total:       31906
 Collections: 3
 NIL
 > 
+
+=== The interpreter's own symbols and classes outlive a program that empties the symbol table
+--- input
+(let ((table *obarray*) (junk nil))
+  (dotimes (i (length table)) (setf (aref table i) nil))
+  (setq object nil class nil)
+  (gc)
+  (dotimes (i 3000) (setq junk (cons i junk)))
+  (gc)
+  (print (eval '(quote (a . b))))
+  (length junk))
+(car 'x)
+--- output
+> (let ((table *obarray*) (junk nil))
+1>   (dotimes (i (length table)) (setf (aref table i) nil))
+1>   (setq object nil class nil)
+1>   (gc)
+1>   (dotimes (i 3000) (setq junk (cons i junk)))
+1>   (gc)
+1>   (print (eval '(quote (a . b))))
+1>   (length junk))
+(A . B)
+3000
+> (car 'x)
+error: unbound variable - CAR
+> 
