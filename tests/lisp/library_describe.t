@@ -69,6 +69,7 @@ NIL
 
 === An object's variables, as :SHOW writes them
 --- skip-under-gc-stress
+--- skip-under-small-limits
 --- input
 (load "describe" nil)
 (setq p (class :new '(a b)))
