@@ -185,6 +185,10 @@ static void bind_list(Ref bindings, Ref env) {
 // Makes the frame of a binding form in *env (a protected variable) and makes
 // it current: a sequential form makes it current before the init forms run,
 // so each sees the bindings before it; a parallel form only afterwards.
+// Leaving the form makes the Environment it found current again (the
+// caller keeps it; whoever made it current holds it), not the frame's cdr,
+// which the program may have changed through a closure that holds the
+// frame.
 static void enter_bindings(Ref bindings, bool parallel, Ref* env) {
     *env = push_frame(environment);
     if (!parallel) environment = *env;
@@ -198,9 +202,10 @@ static Ref eval_let(Ref args, bool parallel) {
     RootFrame roots = open_root_frame();
     Ref env;
     roots.protect(env);
+    Ref outer = environment;
     enter_bindings(bindings, parallel, &env);
     Ref result = evaluate_body(args);
-    environment = cdr(env);
+    environment = outer;
     roots.close();
     return result;
 }
@@ -283,10 +288,11 @@ static Ref eval_prog(Ref args, bool parallel) {
     RootFrame roots = open_root_frame();
     Ref env;
     roots.protect(env);
+    Ref outer = environment;
     enter_bindings(bindings, parallel, &env);
     Ref result;
     run_tagbody(args, &result);
-    environment = cdr(env);
+    environment = outer;
     roots.close();
     return result;
 }
@@ -353,6 +359,7 @@ static Ref eval_do(Ref args, bool parallel) {
     RootFrame roots = open_root_frame();
     Ref env;
     roots.protect(env);
+    Ref outer = environment;
     enter_bindings(bindings, parallel, &env);
     Ref result;
     for (;;) {
@@ -363,7 +370,7 @@ static Ref eval_do(Ref args, bool parallel) {
         if (run_tagbody(args, &result)) break;
         step_do_vars(bindings, parallel);
     }
-    environment = cdr(env);
+    environment = outer;
     roots.close();
     return result;
 }
@@ -373,11 +380,10 @@ Ref bi_do_star(Ref args) { return eval_do(args, false); }
 
 // The frame of DOLIST and DOTIMES: their variable, bound to NIL, current at
 // once. Held by the Environment, so it needs no protection of its own.
-static Ref enter_loop_frame(Ref sym) {
+static void enter_loop_frame(Ref sym) {
     Ref env = push_frame(environment);
     environment = env;
     bind_var(sym, NIL, env);
-    return env;
 }
 
 // Unless a RETURN ended the loop: the variable gets its final value and the
@@ -394,7 +400,8 @@ Ref bi_dolist(Ref args) {
     Ref cell;  // the rest of the list, held even if the body cuts it off
     roots.protect(cell);
     cell = next_evaluated_arg_of_type(CONS, &head);
-    Ref env = enter_loop_frame(sym);
+    Ref outer = environment;
+    enter_loop_frame(sym);
     Ref result;
     bool returned = false;
     for (; is_cons(cell) && !returned; cell = cdr(cell)) {
@@ -403,7 +410,7 @@ Ref bi_dolist(Ref args) {
         returned = run_tagbody(args, &result);
     }
     if (!returned) result = loop_result(sym, NIL, head);
-    environment = cdr(env);
+    environment = outer;
     roots.close();
     return result;
 }
@@ -415,7 +422,8 @@ Ref bi_dotimes(Ref args) {
     Ref head = next_arg_of_type(CONS, &args);
     Ref sym = next_arg_of_type(SYMBOL, &head);
     int32_t count = fixnum_value(next_evaluated_arg_of_type(FIXNUM, &head));
-    Ref env = enter_loop_frame(sym);
+    Ref outer = environment;
+    enter_loop_frame(sym);
     Ref result;
     bool returned = false;
     for (int32_t i = 0; i < count && !returned; i++) {
@@ -424,7 +432,7 @@ Ref bi_dotimes(Ref args) {
         returned = run_tagbody(args, &result);
     }
     if (!returned) result = loop_result(sym, make_fixnum(count), head);
-    environment = cdr(env);
+    environment = outer;
     return result;
 }
 

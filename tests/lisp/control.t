@@ -785,3 +785,41 @@ error: bad argument type - 2
 [ abort to previous level ]
 NIL
 > 
+
+=== A binding form gives back the Environment it found, whatever its frame's cdr became
+--- input
+(setq b 'outer)
+(let ((a 1)) (rplacd (cdr (function (lambda () a))) (list (list (cons 'b 'spliced)))) b)
+b
+(prog ((a 1)) (rplacd (cdr (function (lambda () a))) (list (list (cons 'b 'spliced)))) (return b))
+b
+(do ((n 0 (+ n 1))) ((= n 1) b) (rplacd (cdr (function (lambda () n))) (list (list (cons 'b 'spliced)))))
+b
+(dotimes (i 1) (rplacd (cdr (function (lambda () i))) (list (list (cons 'b 'spliced)))))
+b
+(errset (let ((a 1)) (rplacd (cdr (function (lambda () a))) (list (list (cons 'b 'spliced)))) b) nil)
+b
+--- output
+> (setq b 'outer)
+OUTER
+> (let ((a 1)) (rplacd (cdr (function (lambda () a))) (list (list (cons 'b 'spliced)))) b)
+SPLICED
+> b
+OUTER
+> (prog ((a 1)) (rplacd (cdr (function (lambda () a))) (list (list (cons 'b 'spliced)))) (return b))
+SPLICED
+> b
+OUTER
+> (do ((n 0 (+ n 1))) ((= n 1) b) (rplacd (cdr (function (lambda () n))) (list (list (cons 'b 'spliced)))))
+SPLICED
+> b
+OUTER
+> (dotimes (i 1) (rplacd (cdr (function (lambda () i))) (list (list (cons 'b 'spliced)))))
+NIL
+> b
+OUTER
+> (errset (let ((a 1)) (rplacd (cdr (function (lambda () a))) (list (list (cons 'b 'spliced)))) b) nil)
+(SPLICED)
+> b
+OUTER
+> 
