@@ -82,7 +82,7 @@ const char* find_heap_fault() {
     if (const char* fault = check_free_list()) return fault;
     uint32_t limit = block_handle_limit();
     if (!count_handle_owners(limit)) return nullptr;  // no host memory to check with: skip
-    int64_t bytes = EVSTACK_BYTES + TRACE_STACK_BYTES;
+    int64_t bytes = evstack_bytes() + trace_stack_bytes();
     int32_t nodes = 0, free_seen = 0;
     for (Ref seg = segment_list; seg != NIL; seg = segment_link(seg)) {
         int count = segment_count(seg);

@@ -2,6 +2,12 @@
 // it from the innermost frame outward and resume the first that accepts them.
 #include "core/context.h"
 
+#include <cstdint>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "core/args.h"
 #include "core/errors.h"
 #include "core/hooks.h"
@@ -24,6 +30,23 @@ void push_context(Context* ctx, int flags, Ref expr) {
     innermost_context = ctx;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer clears the shadow of the frames a longjmp abandons only
+// while the stack in use is below 64 MB; deeper (a recursion under a large
+// EvalStack) it warns once and leaves their red zones poisoned, and the
+// frames that later reuse that stack are reported as faults. The jump
+// clears the abandoned frames itself: from here up to the receiving
+// frame's Context.
+static void clear_abandoned_frames(const Context* ctx) {
+    char here;
+    uintptr_t low = reinterpret_cast<uintptr_t>(&here);
+    uintptr_t high = reinterpret_cast<uintptr_t>(ctx);
+    if (high > low) ASAN_UNPOISON_MEMORY_REGION(&here, high - low);
+}
+#else
+static inline void clear_abandoned_frames(const Context*) {}
+#endif
+
 void jump_to_context(Context* ctx, int code, Ref value) {
     QUIRN_ASSERT(ctx->saved_top >= evstack_top);
     jump_code = code;
@@ -35,6 +58,7 @@ void jump_to_context(Context* ctx, int code, Ref value) {
     environment = ctx->saved_environment;
     trace_depth = ctx->saved_trace_depth;
     walk_top = ctx->saved_walk_top;
+    clear_abandoned_frames(ctx);
     _longjmp(ctx->resume, 1);  // any value but 0: the exit is in jump_code
 }
 

@@ -32,7 +32,7 @@ struct Context {
     Context* previous;
     Ref** saved_top;
     Ref saved_environment;
-    int16_t saved_trace_depth;
+    int32_t saved_trace_depth;
     size_t saved_walk_top;
 };
 

@@ -12,8 +12,12 @@
 #include "core/symbols.h"
 #include "core/system_symbols.h"
 
-Ref trace_stack[TRACE_ENTRIES];
-int16_t trace_depth = -1;
+// The TraceStack: the default size here, a larger one from the host, kept
+// for the whole run.
+static Ref default_trace_stack[TRACE_ENTRIES];
+Ref* trace_stack = default_trace_stack;
+int32_t trace_entries = TRACE_ENTRIES;
+int32_t trace_depth = -1;
 int16_t break_level;
 int16_t poll_countdown;
 
@@ -23,8 +27,15 @@ void init_trace_stack() {
     poll_countdown = 0;
 }
 
+void size_trace_stack(int32_t entries) {
+    QUIRN_ASSERT(entries >= TRACE_ENTRIES);
+    if (entries == trace_entries) return;
+    trace_stack = static_cast<Ref*>(obtain_startup_memory(static_cast<size_t>(entries), sizeof(Ref)));
+    trace_entries = entries;
+}
+
 Ref current_form() {
-    if (trace_depth >= 0 && trace_depth < TRACE_ENTRIES) return trace_stack[trace_depth];
+    if (trace_depth >= 0 && trace_depth < trace_entries) return trace_stack[trace_depth];
     return s_unbound;
 }
 

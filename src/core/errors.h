@@ -10,12 +10,20 @@
 
 // Forms under evaluation, innermost at trace_depth (-1: none). Every
 // Context frame saves and restores the depth. Not GC roots: each form is
-// also held by the evaluation that recorded it.
-constexpr int TRACE_ENTRIES = 500;
-// The TraceStack's size as MEM accounts it: 500 far pointers.
-constexpr int32_t TRACE_STACK_BYTES = TRACE_ENTRIES * 4;
-extern Ref trace_stack[TRACE_ENTRIES];
-extern int16_t trace_depth;
+// also held by the evaluation that recorded it. 500 entries, or a quarter
+// of the EvalStack's entries when the command line makes that larger: the
+// depth counts every level, recorded or not, so it is 32 bits wide for the
+// deep recursion a large EvalStack allows.
+constexpr int32_t TRACE_ENTRIES = 500;  // the default, and the least
+extern Ref* trace_stack;
+extern int32_t trace_entries;
+extern int32_t trace_depth;
+// The TraceStack's size as MEM accounts it: far pointers.
+inline int32_t trace_stack_bytes() { return trace_entries * 4; }
+// Gives the TraceStack `entries` entries (at least TRACE_ENTRIES), at
+// start-up. When the host has not the memory: "insufficient memory" and
+// the run ends.
+void size_trace_stack(int32_t entries);
 // Active break loops; shown in the prompt.
 extern int16_t break_level;
 // No form under evaluation, no break loop.

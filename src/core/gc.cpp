@@ -420,9 +420,22 @@ void collect_garbage() {
     }
 }
 
+bool grow_in_proportion;
+
+// Adds segments until the free nodes are at least as many as the live
+// ones, or until no segment can be added (ALLOC 0, the arena full, or the
+// host's memory limit): the store is then at most about twice its live
+// data, and its size doubles at most once per collection.
+static void grow_to_live_data() {
+    int32_t live = store.total_nodes - store.free_nodes;
+    while (store.free_nodes < live && add_node_segment()) {
+    }
+}
+
 void collect_on_demand() {
     collect_garbage();
     if (store.free_nodes < store.nodes_per_segment) add_node_segment();
+    if (grow_in_proportion) grow_to_live_data();
 }
 
 void print_memory_stats() {

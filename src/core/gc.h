@@ -9,7 +9,15 @@
 #include "core/node.h"
 
 void collect_garbage();
+// A full collection, then growth of the store: one segment when fewer
+// than a segment's nodes are left free; and, when grow_in_proportion is
+// set, as many more as leave at least as many nodes free as are in use.
 void collect_on_demand();
+// The growth in proportion to the live data (--grow=proportional): a
+// program that keeps much alive then pays a number of collections that
+// grows with the logarithm of its data, not with the data. It changes the
+// store's size and when collections happen, never a program's results.
+extern bool grow_in_proportion;
 // A root kept outside the EvalStack for the whole run, registered at
 // start-up (again is harmless) and marked after the Environment, in the
 // order registered: the interpreter's own nodes held in globals (the

@@ -45,15 +45,18 @@ uint32_t block_handles_used = 1;
 static uint32_t* free_handles;
 static uint32_t free_handle_count, free_handle_capacity;
 
-// EvalStack: 2000 addresses of protected Ref variables and the overflow
-// report's reserve. GC roots.
-static Ref* evstack_storage[EVSTACK_RESERVE + EVSTACK_ENTRIES];
+// EvalStack: the addresses of protected Ref variables and the overflow
+// report's reserve. GC roots. The default size lives here; a larger one is
+// obtained from the host by size_eval_stack and kept for the whole run.
+static Ref* default_evstack[EVSTACK_RESERVE + EVSTACK_ENTRIES];
+static Ref** evstack_storage = default_evstack;
+int32_t evstack_entries = EVSTACK_ENTRIES;
 // Empty from the start, not only from init_node_store on: the start-up
 // frame, pushed before the store exists, records this top, and a failure
 // while the store is set up unwinds to it.
-Ref** evstack_base = evstack_storage;
-Ref** evstack_limit = evstack_storage + EVSTACK_RESERVE;
-Ref** evstack_end = evstack_storage + EVSTACK_RESERVE + EVSTACK_ENTRIES;
+Ref** evstack_base = default_evstack;
+Ref** evstack_limit = default_evstack + EVSTACK_RESERVE;
+Ref** evstack_end = default_evstack + EVSTACK_RESERVE + EVSTACK_ENTRIES;
 Ref** evstack_top = evstack_end;
 
 constexpr size_t SLOT_BYTES = size_t{1} << 16;
@@ -63,6 +66,17 @@ constexpr size_t WHOLE_ARENA_BYTES = static_cast<size_t>(ARENA_BYTES) + SLOT_BYT
 constexpr size_t PAGE_BYTES = 4096;
 
 // ---- Arena and segments ---------------------------------------------------
+
+void fail_start_for_memory() {
+    std::fputs("insufficient memory\n", stdout);
+    wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
+}
+
+void* obtain_startup_memory(size_t count, size_t size) {
+    void* p = host_calloc(count, size);
+    if (!p) fail_start_for_memory();
+    return p;
+}
 
 constexpr int ARENA_MAP_FLAGS = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
 
@@ -100,10 +114,7 @@ static bool map_arena_part(uint8_t* at, size_t bytes) { return map_arena_at(at, 
 // never writable.
 static void reserve_arena() {
     arena_whole = reserve_whole_arena();
-    if (!arena_whole && !map_arena_part(arena_address(NIL), SLOT_BYTES)) {
-        std::fputs("insufficient memory\n", stdout);
-        wrap_up_with(EXIT_FATAL);  // a start-up that failed is no normal end
-    }
+    if (!arena_whole && !map_arena_part(arena_address(NIL), SLOT_BYTES)) fail_start_for_memory();
     arena_reserved = true;
 }
 
@@ -188,9 +199,22 @@ void init_node_store() {
     initial_obarray = NIL;
     evstack_base = evstack_storage;
     evstack_close_reserve();
-    evstack_end = evstack_limit + EVSTACK_ENTRIES;
+    evstack_end = evstack_limit + evstack_entries;
     evstack_top = evstack_end;
-    store.total_bytes += EVSTACK_BYTES + TRACE_STACK_BYTES;  // both stacks, as MEM counts them
+    store.total_bytes += evstack_bytes() + trace_stack_bytes();  // both stacks, as MEM counts them
+}
+
+void size_eval_stack(int32_t entries) {
+    QUIRN_ASSERT(entries >= EVSTACK_ENTRIES && entries <= EVSTACK_MAX_ENTRIES && evstack_top == evstack_end);
+    if (entries == evstack_entries) return;
+    size_t count = static_cast<size_t>(EVSTACK_RESERVE) + static_cast<size_t>(entries);
+    Ref** storage = static_cast<Ref**>(obtain_startup_memory(count, sizeof(Ref*)));
+    evstack_storage = storage;
+    evstack_entries = entries;
+    evstack_base = storage;
+    evstack_close_reserve();
+    evstack_end = evstack_limit + entries;
+    evstack_top = evstack_end;
 }
 
 [[noreturn]] void evstack_overflow() {

@@ -191,6 +191,13 @@ inline Ref segment_link(Ref seg) {
 }
 inline Ref segment_node(Ref seg, int i) { return seg + SEGMENT_HEADER + 10u * static_cast<unsigned>(i); }
 
+// Start-up cannot go on without memory the host refused: "insufficient
+// memory" on standard output, and the run ends.
+[[noreturn]] void fail_start_for_memory();
+// Zero-filled host memory for count items of size bytes that start-up
+// needs (the stacks), or fail_start_for_memory.
+void* obtain_startup_memory(size_t count, size_t size);
+
 void init_node_store();
 bool add_node_segment();
 // Whether r is the address of a node in a node segment (NIL is not).
@@ -288,18 +295,28 @@ struct ListBuilder {
 };
 
 // ---- EvalStack ------------------------------------------------------------
-// 2000 entries, each the address of a Ref variable; grows downward. Below
-// them lies a reserve that only the report of an overflow may use, so that
-// printing "evaulation stack overflow" never overflows again.
-constexpr int EVSTACK_ENTRIES = 2000;
+// Each entry the address of a Ref variable; grows downward. 2000 entries
+// unless the command line asks for more (--stack=N, for deep recursion).
+// Below them lies a reserve that only the report of an overflow may use, so
+// that printing "evaulation stack overflow" never overflows again.
+constexpr int32_t EVSTACK_ENTRIES = 2000;  // the default, and the least a run gets
+// The most a run may ask for: 4,000,000 entries are 16,000,000 bytes in
+// MEM's 32-bit total beside a store that may hold up to 2 GB, and host
+// memory for the stacks and the host stack they let the evaluator use.
+constexpr int32_t EVSTACK_MAX_ENTRIES = 4000000;
 constexpr int EVSTACK_RESERVE = 64;
+extern int32_t evstack_entries;
 // The EvalStack's size as MEM accounts it: a far-pointer array.
-constexpr int32_t EVSTACK_BYTES = EVSTACK_ENTRIES * 4;
+inline int32_t evstack_bytes() { return evstack_entries * 4; }
 extern Ref** evstack_base;   // lowest entry, reserve included
 extern Ref** evstack_limit;  // lowest entry a check allows now
 extern Ref** evstack_end;
 extern Ref** evstack_top;
 
+// Gives the EvalStack `entries` entries (EVSTACK_ENTRIES to
+// EVSTACK_MAX_ENTRIES), at start-up before anything is pushed on it. When
+// the host has not the memory: "insufficient memory" and the run ends.
+void size_eval_stack(int32_t entries);
 [[noreturn]] void evstack_overflow();
 // The reserve is closed again once an exit has unwound the overflow.
 inline void evstack_close_reserve() { evstack_limit = evstack_base + EVSTACK_RESERVE; }

@@ -38,7 +38,7 @@
 // of its body; a closure that a built-in applies (FUNCALL, MAPCAR ...) is
 // never at the tail, as the built-in may go on after it returns.
 Context* tail_context;
-int16_t tail_depth;
+int32_t tail_depth;
 // CTX_GO (jump_value: the tag's cell), CTX_RETURN or CTX_THROW (the value),
 // or 0.
 static int pending_exit;

@@ -192,8 +192,8 @@ static Ref apply_closure_at_tail(Ref lambda, Ref args, Ref env);
 
 Ref evaluate_form(Ref form) {
     COUNT_STEP(form_count);
-    int16_t depth = ++trace_depth;
-    if (depth < TRACE_ENTRIES) trace_stack[depth] = form;
+    int32_t depth = ++trace_depth;
+    if (depth < trace_entries) trace_stack[depth] = form;
     RootFrame roots = open_root_frame();
     Ref fun;   // the function value
     Ref args;  // the argument list, built in place

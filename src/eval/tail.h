@@ -19,27 +19,27 @@
 // (an ERRSET's where an ended tag body's frame was): an exit is left
 // pending only for a Context that takes its kind.
 extern Context* tail_context;
-extern int16_t tail_depth;
+extern int32_t tail_depth;
 // A tail_depth no form is evaluated at.
-constexpr int16_t NO_TAIL = -2;
+constexpr int32_t NO_TAIL = -2;
 
 // Makes the next form evaluated one level down the tail of owner, the
 // innermost Context; no form is at the tail while *EVALHOOK* is set (a
 // hook function may do more after it evaluates the form).
 inline void arm_tail(Context* owner) {
     tail_context = owner;
-    tail_depth = symbol_value(s_evalhook) == NIL ? static_cast<int16_t>(trace_depth + 1) : NO_TAIL;
+    tail_depth = symbol_value(s_evalhook) == NIL ? trace_depth + 1 : NO_TAIL;
 }
 
 // Whether the form recorded at depth is at the tail.
-inline bool is_at_tail(int16_t depth) { return depth == tail_depth && innermost_context == tail_context; }
+inline bool is_at_tail(int32_t depth) { return depth == tail_depth && innermost_context == tail_context; }
 
 // The tail as an owner found it, put back when the owner is done: so the
 // forms around it are at the tail again as they were before, and a call
 // whose arguments hold a CATCH or a loop is still at the tail after them.
 struct SavedTail {
     Context* context;
-    int16_t depth;
+    int32_t depth;
 };
 inline SavedTail current_tail() { return {tail_context, tail_depth}; }
 inline void restore_tail(SavedTail saved) {

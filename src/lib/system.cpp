@@ -72,7 +72,7 @@ void print_backtrace(int n) {
             if (n == 0) break;
             --n;
         }
-        if (depth < TRACE_ENTRIES) print_value(trace_stack[depth]);
+        if (depth < trace_entries) print_value(trace_stack[depth]);
     }
 }
 

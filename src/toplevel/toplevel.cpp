@@ -3,6 +3,7 @@
 // files, and the read-eval-print loop that runs until end of input.
 #include "toplevel/toplevel.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include "console/device.h"
 #include "console/transcript.h"
 #include "core/context.h"
+#include "core/errors.h"
+#include "core/gc.h"
 #include "core/store.h"
 #include "core/symbols.h"
 #include "core/system_symbols.h"
@@ -37,8 +40,9 @@ static bool command_line_load_failed;
 static const char BANNER[] = "QUIRN version 1.7, a Lisp with objects for the PC, rebuilt for Linux";
 
 static const char USAGE[] =
-    "usage: %s [-t FILE] [-v] [--utf8] [--help] [--version] [FILE...]\n"
-    "       %s [--utf8] --script FILE [ARGUMENT...]\n"
+    "usage: %s [-t FILE] [-v] [--utf8] [--stack=N] [--grow=POLICY] [--help]\n"
+    "          [--version] [FILE...]\n"
+    "       %s [--utf8] [--stack=N] [--grow=POLICY] --script FILE [ARGUMENT...]\n"
     "  -tFILE, -t FILE  keep a transcript of the session in FILE\n"
     "  -v               echo the value of every expression loaded from the FILEs\n"
     "  FILE             source files loaded after init.lsp (\".lsp\" is added to\n"
@@ -49,6 +53,12 @@ static const char USAGE[] =
     "  --utf8           files, and standard input and output that are no\n"
     "                   terminal, hold UTF-8 text, read into and written from the\n"
     "                   PC's character set\n"
+    "  --stack=N        an EvalStack of N entries (2000, the default, to %d) and\n"
+    "                   a TraceStack of N/4, for deeper recursion\n"
+    "  --grow=POLICY    how the node store grows: exact (the default: one segment\n"
+    "                   per collection that leaves too few nodes free) or\n"
+    "                   proportional (as many as leave as many nodes free as are\n"
+    "                   in use; faster for large live data, same results)\n"
     "  --help           print this summary\n"
     "  --version        print the version line\n"
     "%s"
@@ -60,9 +70,13 @@ constexpr Ref STARTUP_MARKER = 1;
 struct CommandLine {
     const char* transcript_name;  // null when no -t option was given
     bool verbose;
-    int script;      // argv index of the --script FILE; 0 when there is none
-    int file_count;  // the FILE arguments, gathered in order at argv[1] on
+    int script;             // argv index of the --script FILE; 0 when there is none
+    int file_count;         // the FILE arguments, gathered in order at argv[1] on
+    int32_t stack_entries;  // the EvalStack's entries (--stack=N)
 };
+// Read before the interpreter's thread starts, whose stack it sizes; used
+// by that thread from then on.
+static CommandLine command_line;
 
 // The program's name in its messages: the last part of argv[0], so that a
 // message reads the same however the program was started.
@@ -77,12 +91,55 @@ static void warn_unknown_option(const char* program, const char* arg) {
     std::fprintf(stderr, "%s: unknown option %s (ignored)\n", program, arg);
 }
 
+// An option's value that cannot be used ends the run before it starts.
+[[noreturn]] static void refuse_option(const char* program, const char* option, const char* takes,
+                                       const char* value) {
+    std::fprintf(stderr, "%s: %s takes %s, not \"%s\"\n", program, option, takes, value);
+    std::exit(EXIT_FAILED);
+}
+
+// The N of --stack=N: a decimal number of entries within the range this
+// host's stack can carry.
+static int32_t stack_option(const char* program, const char* value) {
+    char* end;
+    errno = 0;
+    long n = std::strtol(value, &end, 10);
+    bool number = end != value && *end == '\0' && value[0] >= '0' && value[0] <= '9' && errno == 0;
+    if (!number || n < EVSTACK_ENTRIES || n > MAX_STACK_OPTION) {
+        char takes[64];
+        std::snprintf(takes, sizeof takes, "a number from %d to %d", EVSTACK_ENTRIES, MAX_STACK_OPTION);
+        refuse_option(program, "--stack", takes, value);
+    }
+    return static_cast<int32_t>(n);
+}
+
+// The POLICY of --grow=POLICY.
+static bool grow_option(const char* program, const char* value) {
+    if (std::strcmp(value, "proportional") == 0) return true;
+    if (std::strcmp(value, "exact") == 0) return false;
+    refuse_option(program, "--grow", "exact or proportional", value);
+}
+
+// The value of a long option "--name=value" when arg is one, else null.
+static const char* option_value(const char* arg, const char* name_and_sign) {
+    size_t n = std::strlen(name_and_sign);
+    return std::strncmp(arg, name_and_sign, n) == 0 ? arg + n : nullptr;
+}
+
 // A long option ("--..."): --help and --version end the run here; the
 // others are the build's own.
-static void take_long_option(const char* program, const char* arg) {
+static void take_long_option(const char* program, const char* arg, CommandLine* cl) {
     if (std::strcmp(arg, "--help") == 0) {
-        std::printf(USAGE, program, program, device->usage);
+        std::printf(USAGE, program, program, MAX_STACK_OPTION, device->usage);
         std::exit(EXIT_NORMAL);
+    }
+    if (const char* value = option_value(arg, "--stack=")) {
+        cl->stack_entries = stack_option(program, value);
+        return;
+    }
+    if (const char* value = option_value(arg, "--grow=")) {
+        grow_in_proportion = grow_option(program, value);
+        return;
     }
     if (std::strcmp(arg, "--version") == 0) {
         std::printf("%s\n", BANNER);
@@ -99,7 +156,7 @@ static void take_long_option(const char* program, const char* arg) {
 // "-t" alone takes the next argument as its FILE unless that is an option
 // too. Everything after --script FILE is the script's.
 static CommandLine scan_options(int argc, char** argv) {
-    CommandLine cl{nullptr, false, 0, 0};
+    CommandLine cl{nullptr, false, 0, 0, EVSTACK_ENTRIES};
     const char* program = program_name(argv[0]);
     for (int i = 1; i < argc; ++i) {
         char* arg = argv[i];
@@ -116,7 +173,7 @@ static CommandLine scan_options(int argc, char** argv) {
             break;
         }
         if (arg[1] == '-') {
-            take_long_option(program, arg);
+            take_long_option(program, arg, &cl);
             continue;
         }
         switch (arg[1]) {
@@ -237,10 +294,20 @@ static void resume_top_level() {
     read_eval_print();
 }
 
+// The TraceStack keeps its 500 entries, or a quarter of a larger
+// EvalStack's: a Lisp call level takes about eight EvalStack entries and
+// records two or three forms, so the innermost forms of the deepest
+// recursion stay recorded for the error message and the back-trace.
+static int32_t trace_entries_for(int32_t evstack_entries) {
+    return evstack_entries / 4 > TRACE_ENTRIES ? evstack_entries / 4 : TRACE_ENTRIES;
+}
+
 static int run_top_level(int argc, char** argv) {
-    CommandLine cl = scan_options(argc, argv);
+    const CommandLine& cl = command_line;
     console_start(BANNER, cl.script == 0);
     if (cl.transcript_name) open_transcript(cl.transcript_name);
+    size_eval_stack(cl.stack_entries);
+    size_trace_stack(trace_entries_for(cl.stack_entries));
 
     RUN_IN_CONTEXT(CTX_TOPLEVEL | CTX_ERROR, STARTUP_MARKER, init_interpreter(), fail_to_start());
     if (cl.script) run_script(argc, argv, cl.script);
@@ -257,7 +324,9 @@ static int run_top_level(int argc, char** argv) {
 int quirn_main(int argc, char** argv, const Device* device) {
     install_hooks();
     use_device(device);
-    return run_on_interpreter_stack(run_top_level, argc, argv);
+    command_line = scan_options(argc, argv);
+    return run_on_interpreter_stack(run_top_level, argc, argv,
+                                    interpreter_stack_bytes(command_line.stack_entries));
 }
 
 // Nothing is left to tell a program about bytes lost from here on: they go

@@ -16,6 +16,24 @@ Collections: 1
 NIL
 > 
 
+=== --stack=N: MEM counts an EvalStack of N entries and a TraceStack of N/4
+--- native-only
+--- skip-under-gc-stress
+--- args
+--stack=1000000
+--- input
+(mem)
+--- output
+> (mem)
+Nodes:       2000
+Free nodes:  838
+Segments:    1
+Allocate:    2000
+Total:       5021890
+Collections: 1
+NIL
+> 
+
 === *GC-FLAG* makes every collection report itself
 --- skip-under-gc-stress
 --- input

@@ -18,11 +18,11 @@ RUN_OUT = b"> (fill (list 1))\nerror: insufficient node space\n"
 ANSWERED = b"> (+ 1 2)\n3\n> \n"
 
 
-def run_limited(opts, folder, limit_kb, keys):
+def run_limited(opts, folder, limit_kb, keys, args=()):
     def limit_address_space():
         resource.setrlimit(resource.RLIMIT_AS, (limit_kb * KB, limit_kb * KB))
 
-    proc = subprocess.run([opts.quirn], cwd=folder, env=child_env(), input=keys, capture_output=True,
+    proc = subprocess.run([opts.quirn] + list(args), cwd=folder, env=child_env(), input=keys, capture_output=True,
                           timeout=WAIT_SECONDS, preexec_fn=limit_address_space)
     check(proc.returncode == 0 and proc.stderr == b"",
           "under %d KB: status %d, errors %r, output %r"
@@ -57,9 +57,17 @@ def test_store_grows_up_to_the_limit(opts, folder):
     check(RUN_OUT in out and out.endswith(ANSWERED), "output %r" % out[-400:])
 
 
+def test_proportional_growth_up_to_the_limit(opts, folder):
+    # --grow=proportional adds many segments at a time, but stops where the
+    # host refuses one, and runs out as the exact growth does.
+    out = run_limited(opts, folder, 40000, FILL + b"(+ 1 2)\n", ["--grow=proportional"])
+    check(RUN_OUT in out and out.endswith(ANSWERED), "output %r" % out[-400:])
+
+
 if __name__ == "__main__":
     sys.exit(run_cases([
         test_starts_under_limits,
         test_segments_up_to_the_limit,
         test_store_grows_up_to_the_limit,
+        test_proportional_growth_up_to_the_limit,
     ]))

@@ -4,8 +4,9 @@ echo or init.lsp; its arguments in *ARGV*, standard error in
 skipped; an uncaught error, in the script or in a file it loads, on
 standard error with the file and the line where the failing expression
 began, and exit status 1; (EXIT n) with status n. Also the command line:
-warnings for unknown options, --help, and the exit status of an ordinary
-run whose screen image could not be written."""
+warnings for unknown options, --help, the values --stack and --grow
+refuse, and the exit status of an ordinary run whose screen image could
+not be written."""
 import os
 import resource
 import signal
@@ -172,12 +173,34 @@ def test_unknown_options(opts, folder):
 
 
 def test_help(opts, folder):
-    for program, options in ((opts.quirn, [b"-tFILE", b"-v", b"--script", b"--help", b"--version"]),
+    for program, options in ((opts.quirn, [b"-tFILE", b"-v", b"--script", b"--stack=N", b"--grow=POLICY",
+                                           b"--help", b"--version"]),
                              (opts.quirnpc, [b"--screen-png=FILE"])):
         out, errors, status = run(opts, folder, ["--help"], program=program)
         missing = [o for o in options if b"\n  " + o not in out]
         check(not missing and errors == b"" and status == 0,
               "%s --help: missing %r, output %r, status %d" % (program, missing, out, status))
+
+
+# Values of the memory options that cannot be used, and what the refusal says
+# they take.
+BAD_OPTION_VALUES = [
+    ("--stack=12x", b"--stack takes a number from 2000 to 4000000, not \"12x\""),
+    ("--stack=", b"--stack takes a number from 2000 to 4000000, not \"\""),
+    ("--stack=1999", b"--stack takes a number from 2000 to 4000000, not \"1999\""),
+    ("--stack=4000001", b"--stack takes a number from 2000 to 4000000, not \"4000001\""),
+    ("--stack=99999999999999999999", b"--stack takes a number from 2000 to 4000000, not \"99999999999999999999\""),
+    ("--stack=-5000", b"--stack takes a number from 2000 to 4000000, not \"-5000\""),
+    ("--grow=double", b"--grow takes exact or proportional, not \"double\""),
+]
+
+
+def test_bad_option_values(opts, folder):
+    # The run does not start: no banner, nothing read, status 1.
+    for arg, refusal in BAD_OPTION_VALUES:
+        out, errors, status = run(opts, folder, [arg], b"(+ 1 2)\n")
+        check((out, errors, status) == (b"", b"quirn: " + refusal + b"\n", 1),
+              "%s: output %r, errors %r, status %d" % (arg, out, errors, status))
 
 
 # Below the size of any screen image: a write cut short, as on a full disk.
@@ -219,5 +242,6 @@ if __name__ == "__main__":
         test_script_at_a_terminal,
         test_unknown_options,
         test_help,
+        test_bad_option_values,
         test_screen_image_not_written,
     ]))
