@@ -27,6 +27,13 @@ give the evaluation floor: the node-store floor plus the polling, hook
 tests, trace records, protected slots and Environment switches that the
 dialect asks of every evaluation, form and application.
 
+A column beside quirn's runs it with --grow=proportional (the store
+grown in proportion to its live data instead of one segment per starved
+collection), with the ratio to quirn's default in brackets. big_list
+keeps a million-element list and two copies alive, which the default
+growth takes over a minute and a half to build: it runs in that column
+and the peers only.
+
 Where the web build is there (make web), the same programs also run in its
 quirn under node (build-web/bin/quirn), in a column of their own with the
 ratio web/native; and, where Chromium is installed too, in its quirn in a
@@ -73,13 +80,21 @@ PROGRAMS = [
     ("sends", "(200000 400000 2)"),
     ("gc_live", "(2147450880 1000000)"),
     ("console_output", "1000000"),
+    ("big_list", "(1000000 1 1000000 499500000)"),
 ]
 EXPECTED = dict(PROGRAMS)
+# Programs left out of every column that runs quirn's default growth (the
+# counting run, quirn, the web builds), with the reason the table shows.
+OPT_IN_ONLY = {"big_list": "not run (over 90 s)"}
 
 # console_output must also have written its million characters.
 MIN_OUTPUT_BYTES = {"console_output": 1000000}
 
 STARTUP = "startup"
+# quirn with the store grown in proportion to its live data: a column
+# beside quirn's, not a peer.
+GROW = "quirn-grow"
+GROW_OPTION = "--grow=proportional"
 # The web build's quirn, run by node: a column beside quirn's, not a peer.
 WEB = "quirn-web"
 DEFAULT_WEB = os.path.join(ROOT_DIR, "build-web", "bin", "quirn")
@@ -88,7 +103,9 @@ DEFAULT_COUNTING = os.path.join(ROOT_DIR, "build-count", "quirn")
 # The same in a Chromium worker: a column of its own too.
 BROWSER = "quirn-chromium"
 DEFAULT_SITE = os.path.join(ROOT_DIR, "build-web", "site")
-WEB_SYSTEMS = ("quirn", WEB, BROWSER)
+WEB_SYSTEMS = ("quirn", GROW, WEB, BROWSER)
+# The systems that are quirn: their output has its dialogue around it.
+QUIRN_SYSTEMS = ("quirn", GROW, WEB)
 
 # How each system runs a program file; "{}" stands for the file. quirn's
 # programs are bench/<name>.lsp, a peer's bench/peers/<peer>/<name>.<ext>.
@@ -156,6 +173,8 @@ def parse_options():
                         help="the web build's site, for the Chromium column"
                              " (default build-web/site where it exists and"
                              " Chromium is installed); 'none' to leave it out")
+    parser.add_argument("--no-grow", action="store_true",
+                        help=f"leave out the column of quirn {GROW_OPTION}")
     parser.add_argument("--counting",
                         help="quirn built to count its evaluations, for the"
                              " counting run (default build-count/quirn where"
@@ -221,11 +240,13 @@ def pick(text, known, what):
 def command_for(system, program, options):
     """The argument list that runs program in system, or None when the
     program has no translation for that system."""
-    if system in ("quirn", WEB):
-        quirn = options.quirn if system == "quirn" else options.web
+    if system in QUIRN_SYSTEMS:
+        quirn = [options.web] if system == WEB else [options.quirn]
+        if system == GROW:
+            quirn.append(GROW_OPTION)
         if program == STARTUP:
-            return [quirn]
-        return [quirn, program + ".lsp"]
+            return quirn
+        return quirn + [program + ".lsp"]
     ext, template = PEERS[system]
     path = os.path.join("peers", system, f"{program}.{ext}")
     if not os.path.exists(os.path.join(BENCH_DIR, path)):
@@ -240,7 +261,7 @@ def normalise(text):
 def program_result(system, output):
     """The program's output without quirn's banner, loading line and
     prompt, normalised."""
-    if system in ("quirn", WEB):
+    if system in QUIRN_SYSTEMS:
         lines = [line for line in output.splitlines()
                  if not QUIRN_NOISE.match(line)]
         output = "\n".join(lines)
@@ -431,6 +452,8 @@ class Cell:
 
 
 def measure(system, program, options, scratch, json_dir):
+    if system in ("quirn", WEB) and program in OPT_IN_ONLY:
+        return Cell(note=OPT_IN_ONLY[program])
     command = command_for(system, program, options)
     if command is None:
         return Cell(note="no translation")
@@ -450,8 +473,11 @@ def measure(system, program, options, scratch, json_dir):
 
 def browser_cells(options):
     """The Chromium column: one browser runs every program in turn."""
-    programs = [p for p in options.program_list if p != STARTUP]
+    programs = [p for p in options.program_list
+                if p != STARTUP and p not in OPT_IN_ONLY]
     cells = {(STARTUP, BROWSER): Cell(note="not measured")}
+    cells.update({(p, BROWSER): Cell(note=OPT_IN_ONLY[p])
+                  for p in options.program_list if p in OPT_IN_ONLY})
     for program, (seconds, text, written) in in_browser.time_programs(
             options.site, programs, options.runs, options.timeout).items():
         problem = (text[:40] if seconds is None
@@ -475,7 +501,8 @@ def time_text(cell, quirn_cell):
 
 
 def web_time_text(cell, quirn_cell):
-    """The web build's time with the ratio web/native in brackets."""
+    """A build's or option's time with its ratio to quirn's in brackets
+    (web/native, grow/default)."""
     if cell.seconds is None or quirn_cell.seconds is None:
         return time_text(cell, None)
     return time_text(cell, None) + f" ({format_ratio(cell.seconds / quirn_cell.seconds)})"
@@ -491,11 +518,11 @@ def memory_text(cell):
     return f"{cell.peak_kb / 1024:.1f}"
 
 
-def geometric_mean_text(cells, programs, peer, over=None):
-    """The geometric mean of quirn/peer, or of over/quirn when over names
-    a system."""
-    pairs = [(cells[p, over], cells[p, "quirn"]) if over else
-             (cells[p, "quirn"], cells[p, peer]) for p in programs]
+def geometric_mean_text(cells, programs, peer, over=None, quirn="quirn"):
+    """The geometric mean of quirn/peer (quirn: the column of quirn's
+    default or of an option), or of over/quirn when over names a system."""
+    pairs = [(cells[p, over], cells[p, quirn]) if over else
+             (cells[p, quirn], cells[p, peer]) for p in programs]
     ratios = [a.seconds / b.seconds for a, b in pairs
               if a.seconds and b.seconds]
     if not ratios:
@@ -578,7 +605,7 @@ def work_table(programs, works, cells, rates):
 def report(cells, options, systems, works, rates):
     programs = [p for p in options.program_list if p != STARTUP]
     peers = [s for s in systems if s not in WEB_SYSTEMS]
-    web = [s for s in (WEB, BROWSER) if s in systems]
+    web = [s for s in (GROW, WEB, BROWSER) if s in systems]
     header = ["program"] + systems
     with_floor = bool(rates) and bool(works)
     with_steps = with_floor and with_evaluation_floor(works)
@@ -593,6 +620,8 @@ def report(cells, options, systems, works, rates):
         f"Whole-process wall time, median of {options.runs} runs after "
         f"{options.warmup} warm-up run(s) (hyperfine), in milliseconds. "
         "In brackets the ratio quirn/peer: above 1 quirn is slower; in the "
+        f"{GROW} column (quirn {GROW_OPTION}: the store grown in proportion "
+        "to its live data) the ratio to quirn's default; in the "
         f"{WEB} column (the web build under node, where it was built) and the "
         f"{BROWSER} column (the same in a Chromium worker, timed in the page "
         "from the typed line to the next prompt, the module's start not "
@@ -613,14 +642,20 @@ def report(cells, options, systems, works, rates):
                 + [time_text(cells[p, s], cells[p, "quirn"]) for s in peers]
                 for p in programs]
         if peers or web:
-            rows.append(["geometric mean (web/native, quirn/peer)", ""]
+            rows.append(["geometric mean (grow/default, web/native, quirn/peer)", ""]
                         + [geometric_mean_text(cells, programs, None, s)
                            for s in web]
                         + [""] * len(floor_header)
                         + [geometric_mean_text(cells, programs, s)
                            for s in peers])
+            if GROW in systems and peers:
+                rows.append([f"geometric mean ({GROW}/peer)", ""]
+                            + [""] * len(web) + [""] * len(floor_header)
+                            + [geometric_mean_text(cells, programs, s, quirn=GROW)
+                               for s in peers])
         parts += ["", "## Time (ms)", "",
-                  table(["program", "quirn"] + [f"{s} (web/native)" for s in web]
+                  table(["program", "quirn"]
+                        + [f"{s} ({'grow/default' if s == GROW else 'web/native'})" for s in web]
                         + floor_header + peers, rows)]
         if with_floor:
             parts += [
@@ -658,7 +693,7 @@ def report(cells, options, systems, works, rates):
                         [["start-up"] + [
                             time_text(cells[STARTUP, s], None) if s == "quirn" else
                             web_time_text(cells[STARTUP, s], cells[STARTUP, "quirn"])
-                            if s in (WEB, BROWSER) else
+                            if s in (GROW, WEB, BROWSER) else
                             time_text(cells[STARTUP, s], cells[STARTUP, "quirn"])
                             for s in systems]])]
     if programs:
@@ -682,7 +717,8 @@ def main():
     if not os.access(options.quirn, os.X_OK):
         sys.exit(f"no quirn program at {options.quirn}; build it first"
                  " (make)")
-    systems = (["quirn"] + ([WEB] if options.web else [])
+    systems = (["quirn"] + ([] if options.no_grow else [GROW])
+               + ([WEB] if options.web else [])
                + ([BROWSER] if options.site else []))
     for peer in options.peer_list:
         if shutil.which(PEERS[peer][1][0]):
@@ -696,7 +732,7 @@ def main():
         print("node store rates (ns):", " ".join(
             f"{k} {v:.2f}" for k, v in rates.items()), file=sys.stderr)
         for program in options.program_list:
-            if program == STARTUP:
+            if program == STARTUP or program in OPT_IN_ONLY:
                 continue
             print(f"{program:>15} counting", end=" ", file=sys.stderr,
                   flush=True)
