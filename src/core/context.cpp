@@ -35,13 +35,16 @@ void push_context(Context* ctx, int flags, Ref expr) {
 // while the stack in use is below 64 MB; deeper (a recursion under a large
 // EvalStack) it warns once and leaves their red zones poisoned, and the
 // frames that later reuse that stack are reported as faults. The jump
-// clears the abandoned frames itself: from here up to the receiving
-// frame's Context.
+// clears the abandoned frames itself: from this frame up to the receiving
+// frame's Context (unless that Context lives on the sanitizer's separate
+// stack of frames kept for use-after-return checks).
 static void clear_abandoned_frames(const Context* ctx) {
-    char here;
-    uintptr_t low = reinterpret_cast<uintptr_t>(&here);
-    uintptr_t high = reinterpret_cast<uintptr_t>(ctx);
-    if (high > low) ASAN_UNPOISON_MEMORY_REGION(&here, high - low);
+    void* frame = __builtin_frame_address(0);
+    void* target = const_cast<Context*>(ctx);
+    if (__asan_addr_is_in_fake_stack(__asan_get_current_fake_stack(), target, nullptr, nullptr)) return;
+    uintptr_t low = reinterpret_cast<uintptr_t>(frame);
+    uintptr_t high = reinterpret_cast<uintptr_t>(target);
+    if (high > low) ASAN_UNPOISON_MEMORY_REGION(frame, high - low);
 }
 #else
 static inline void clear_abandoned_frames(const Context*) {}

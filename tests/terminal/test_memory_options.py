@@ -29,8 +29,8 @@ def small_stack():
     resource.setrlimit(resource.RLIMIT_STACK, (SMALL_STACK, SMALL_STACK))
 
 
-def run(opts, folder, args, keys):
-    proc = subprocess.run([opts.quirn] + args, cwd=folder, env=child_env(), input=keys,
+def run(opts, folder, args, keys, program=None):
+    proc = subprocess.run([program or opts.quirn] + args, cwd=folder, env=child_env(), input=keys,
                           capture_output=True, timeout=WAIT_SECONDS * 3, preexec_fn=small_stack)
     errors = SANITIZER_DEEP_JUMP_NOTE.sub(b"", proc.stderr, count=1)
     check(proc.returncode == 0 and errors == b"",
@@ -39,8 +39,10 @@ def run(opts, folder, args, keys):
 
 
 def test_deep_recursion(opts, folder):
-    out = run(opts, folder, ["--stack=1000000"], RECURSION + b"(f 100000)\n(f 1000000)\n(+ 1 2)\n")
-    check(b"> (f 100000)\n100000\n> (f 1000000)\n" + OVERFLOW + ANSWERED in out, "output %r" % out[-300:])
+    for program in (opts.quirn, opts.quirnpc):
+        out = run(opts, folder, ["--stack=1000000"], RECURSION + b"(f 100000)\n(f 1000000)\n(+ 1 2)\n", program)
+        check(b"> (f 100000)\n100000\n> (f 1000000)\n" + OVERFLOW + ANSWERED in out,
+              "%s: output %r" % (program, out[-300:]))
 
 
 def test_every_deep_user_overflows(opts, folder):
