@@ -145,6 +145,7 @@ bool add_node_segment() {
     if (store.segments == INT16_MAX) return false;  // MEM counts segments in 16 bits
     Ref seg = static_cast<Ref>(next_segment_number) << 16;
     int32_t bytes = n * 10 + static_cast<int32_t>(SEGMENT_HEADER);
+    if (store.total_bytes > INT32_MAX - bytes) return false;  // and its bytes in 32
     if (!open_segment_pages(seg, static_cast<size_t>(bytes))) return false;
     ++next_segment_number;
     write_segment_header(seg, static_cast<int16_t>(n), segment_list);

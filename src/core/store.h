@@ -300,9 +300,10 @@ struct ListBuilder {
 // Below them lies a reserve that only the report of an overflow may use, so
 // that printing "evaulation stack overflow" never overflows again.
 constexpr int32_t EVSTACK_ENTRIES = 2000;  // the default, and the least a run gets
-// The most a run may ask for: 4,000,000 entries are 16,000,000 bytes in
-// MEM's 32-bit total beside a store that may hold up to 2 GB, and host
-// memory for the stacks and the host stack they let the evaluator use.
+// The most a run may ask for: 4,000,000 entries, 16,000,000 bytes in MEM's
+// total (and 4,000,000 for the TraceStack of a quarter as many), 32 MB of
+// host memory, and a host stack reserved at 8 KB an entry, 32 GB, of which
+// a program touches only as much as it recurses.
 constexpr int32_t EVSTACK_MAX_ENTRIES = 4000000;
 constexpr int EVSTACK_RESERVE = 64;
 extern int32_t evstack_entries;
