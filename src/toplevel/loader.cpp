@@ -111,30 +111,50 @@ static LoadOutcome evaluate_file(Ref file, Ref* expr, bool print) {
     return LOAD_DONE;
 }
 
-LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named, bool along_path) {
+// Writes the file name LOAD opens for name into out (of size bytes; none
+// for size 0): ".lsp" added to a name without a point, unless as_named.
+// True when it fits in a path buffer, as every file's name does.
+static bool format_source_name(char* out, size_t size, const char* name, bool as_named) {
+    int n = std::snprintf(out, size, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
+    return n >= 0 && static_cast<size_t>(n) < LOAD_NAME_LIMIT;
+}
+
+// The first half of a load: the source file opened (announced on request)
+// and attached to *file, a protected variable, and the path it was found at
+// made the place of load_place; for a name format_source_name found to
+// fit. False, with load_place left alone, when it cannot be opened. Out of line, so that its buffers of a
+// path's size are gone from the host stack while the file's expressions are evaluated: a nested LOAD then
+// costs only its own frame.
+[[gnu::noinline]] static bool open_for_loading(const char* name, bool verbose, bool as_named, bool along_path,
+                                               Ref* file) {
     char path[LOAD_NAME_LIMIT];
-    int n = std::snprintf(path, sizeof path, as_named || std::strchr(name, '.') ? "%s" : "%s.lsp", name);
-    if (n < 0 || static_cast<size_t>(n) >= sizeof path) return LOAD_NOT_OPENED;  // no such file can exist
-    RootFrame roots = open_root_frame();
-    Ref file, expr;
-    roots.protect(file, expr);
-    file = make_stream(nullptr);
+    format_source_name(path, sizeof path, name, as_named);
+    *file = make_stream(nullptr);
     if (verbose && !running_script()) {  // a script's output is only what it writes
         char line[LOAD_NAME_LIMIT + 32];
         std::snprintf(line, sizeof line, "; loading \"%s\"\n", path);
         put_text(line);
     }
     FileStream* fs = open_source(path, along_path);
-    if (!fs) {
-        roots.close();
-        return LOAD_NOT_OPENED;
-    }
-    attach_file_stream(file, fs);
+    if (!fs) return false;
+    attach_file_stream(*file, fs);
     skip_interpreter_line(fs);
-    LoadPlace outer = load_place;
     size_t kept = std::min(std::strlen(path), sizeof load_place.name - 1);
     std::memcpy(load_place.name, path, kept);
     load_place.name[kept] = '\0';
+    return true;
+}
+
+LoadOutcome load_source(const char* name, bool verbose, bool print, bool as_named, bool along_path) {
+    if (!format_source_name(nullptr, 0, name, as_named)) return LOAD_NOT_OPENED;  // no such file can exist
+    RootFrame roots = open_root_frame();
+    Ref file, expr;
+    roots.protect(file, expr);
+    LoadPlace outer = load_place;
+    if (!open_for_loading(name, verbose, as_named, along_path, &file)) {
+        roots.close();
+        return LOAD_NOT_OPENED;
+    }
     LoadOutcome outcome;
     RUN_IN_CONTEXT(CTX_ERROR, s_t, outcome = evaluate_file(file, &expr, print),
                    outcome = LOAD_ENDED_BY_ERROR);
