@@ -19,6 +19,7 @@ Ref* trace_stack = default_trace_stack;
 int32_t trace_entries = TRACE_ENTRIES;
 int32_t trace_depth = -1;
 int16_t break_level;
+uint32_t break_loops_opened;
 int16_t poll_countdown;
 
 void init_trace_stack() {
@@ -39,9 +40,16 @@ Ref current_form() {
     return s_unbound;
 }
 
+// Every break loop is opened here, so that break_loops_opened counts them all.
+static void open_break_loop(const char* kind, const char* cont_message, const char* message, Ref arg,
+                            bool continuable) {
+    ++break_loops_opened;
+    hooks.break_loop(kind, cont_message, message, arg, continuable);
+}
+
 static void raise_error(const char* cont_message, const char* message, Ref arg, bool continuable) {
     if (symbol_value(s_breakenable) == NIL) signal_error(message, arg);
-    hooks.break_loop("error", cont_message, message, arg, continuable);
+    open_break_loop("error", cont_message, message, arg, continuable);
 }
 
 void fail_with(const char* message, Ref arg) {
@@ -57,7 +65,7 @@ void fail_at_form(const char* message) { fail_with(message, current_form()); }
 
 void fail_no_break(const char* message) { signal_error(message, s_unbound); }
 
-void enter_break(const char* message, Ref arg) { hooks.break_loop("break", nullptr, message, arg, true); }
+void enter_break(const char* message, Ref arg) { open_break_loop("break", nullptr, message, arg, true); }
 
 void print_error(const char* kind, const char* cont_message, const char* message, Ref arg) {
     hooks.print_error(kind, cont_message, message, arg);

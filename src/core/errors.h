@@ -26,6 +26,11 @@ inline int32_t trace_stack_bytes() { return trace_entries * 4; }
 void size_trace_stack(int32_t entries);
 // Active break loops; shown in the prompt.
 extern int16_t break_level;
+// Break loops opened so far, error and break alike. A step that can run
+// Lisp only through a break loop (a character written to the console, which
+// looks for the break key) compares it before and after to learn whether
+// any Lisp ran.
+extern uint32_t break_loops_opened;
 // No form under evaluation, no break loop.
 void init_trace_stack();
 // The innermost form under evaluation, or *UNBOUND* when there is none.

@@ -123,22 +123,21 @@ int peek_char(Ref stream) {
     return c;
 }
 
+// One character to a FILE node's open stream. A failed write is set only
+// by a flush, which runs once per buffer: the failing PRINT itself reports,
+// while the bytes before it cost one test each.
+static inline void write_file_char(Ref stream, FileStream* fs, int c) {
+    fs->write_char(fs, c);
+    if (fs->error) fail_file_transfer(stream, "file write failed");
+}
+
 // One character to a stream: a FILE node's open stream, a character
-// queue, or (NIL, a closed file, anything else) nowhere. Inline in the
-// loop of put_chars, whose every character is written this way: the node
-// is looked at for each one, since a break loop entered on the way may
-// close the file or leave the stream to be collected.
+// queue, or (NIL, a closed file, anything else) nowhere.
 static inline void put_stream_char(Ref stream, int c) {
     ++output_count;
     switch (node_type(stream)) {  // NIL reads as FREE
         case FILE_NODE:
-            if (FileStream* fs = file_stream(stream)) {
-                fs->write_char(fs, c);
-                // Set only by a flush, which runs once per buffer: the
-                // failing PRINT itself reports, while the bytes before it
-                // cost one test each.
-                if (fs->error) fail_file_transfer(stream, "file write failed");
-            }
+            if (FileStream* fs = file_stream(stream)) write_file_char(stream, fs, c);
             return;
         case CONS: queue_append(stream, c); return;
         default: return;  // not a stream: output is dropped
@@ -147,8 +146,31 @@ static inline void put_stream_char(Ref stream, int c) {
 
 void put_char(Ref stream, int c) { put_stream_char(stream, c); }
 
+// The characters of text from p on to a FILE node, resolved to its stream
+// once. Only a break loop, opened by a break key at the console, runs Lisp
+// between two characters, and that may close the file, POKE the node or let
+// it be collected: the run stops after the character whose write opened
+// one, and answers where it stopped (the end of the text when none did).
+static const char* put_file_chars(Ref stream, const char* p) {
+    FileStream* fs = file_stream(stream);
+    uint32_t breaks = break_loops_opened;
+    for (; *p; ++p) {
+        ++output_count;
+        if (!fs) continue;  // closed: dropped
+        write_file_char(stream, fs, static_cast<int8_t>(*p));
+        if (break_loops_opened != breaks) return p + 1;
+    }
+    return p;
+}
+
 void put_chars(Ref stream, const char* text) {
-    for (const char* p = text; *p; ++p) put_stream_char(stream, static_cast<int8_t>(*p));
+    const char* p = text;
+    while (*p) {
+        if (node_type(stream) == FILE_NODE)
+            p = put_file_chars(stream, p);
+        else
+            put_stream_char(stream, static_cast<int8_t>(*p++));
+    }
 }
 
 void put_text(const char* text) { put_chars(symbol_value(s_standard_output), text); }
