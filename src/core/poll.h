@@ -38,8 +38,22 @@ inline void check_hook_from_now() {
 inline void stop_checking_hook() { poll_countdown = static_cast<int16_t>(poll_countdown + HOOK_CHECK_BIAS); }
 
 // Counts one call towards the next keyboard poll: true when it is due, and
-// at every call while the hook is checked.
-inline bool poll_due() { return --poll_countdown <= 0; }
+// at every call while the hook is checked. Every evaluation comes here, and
+// GCC decrements a counter in memory as a load, a subtraction, a store and
+// a test; on x86-64 the decrement is one instruction in memory, whose flags
+// the branch reads. The countdown never comes near the 16-bit limits (it
+// stays within HOOK_CHECK_BIAS + POLL_INTERVAL of 0), so the signed test
+// of the result is the same as the C++ comparison.
+inline bool poll_due() {
+#if defined(__x86_64__)
+    asm goto("subw $1, %0\n\tjle %l[due]" : "+m"(poll_countdown) : : "cc" : due);
+    return false;
+due:
+    return true;
+#else
+    return --poll_countdown <= 0;
+#endif
+}
 // What a count that found the countdown due does: restarts the countdown
 // and looks at the keyboard when the poll is really due (while the hook is
 // checked, only when the counts left, the countdown less the bias, ran out).
