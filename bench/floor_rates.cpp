@@ -21,6 +21,10 @@
 #include <vector>
 
 #include "core/node.h"
+#include "core/poll.h"
+
+// The evaluator's countdown, counted down by its own poll_due.
+int16_t poll_countdown = POLL_INTERVAL;
 
 namespace {
 
@@ -171,12 +175,11 @@ void mark_every_node() {
 }
 
 // The evaluator's globals that these steps touch, as the evaluator keeps
-// them: 16-bit countdown and trace depth, a 500-entry trace, a downward
-// EvalStack of Ref addresses and the Environment.
+// them: the countdown (above) and a 16-bit trace depth, a 500-entry trace,
+// a downward EvalStack of Ref addresses and the Environment.
 constexpr int TRACE_ENTRIES = 500;
 constexpr int EVSTACK_ENTRIES = 2000;
-constexpr int STEPS = 1000000;      // evaluations, forms or applications per pass
-int16_t countdown = POLL_INTERVAL;  // core/poll.h's interval
+constexpr int STEPS = 1000000;  // evaluations, forms or applications per pass
 int polls;
 int16_t trace_depth = -1;
 Ref trace_stack[TRACE_ENTRIES];
@@ -195,8 +198,8 @@ inline void protect_two(Ref* a, Ref* b) {
 
 void evaluation_steps() {
     for (int i = 0; i < STEPS; ++i) {
-        if (--countdown <= 0) {
-            countdown = POLL_INTERVAL;
+        if (poll_due()) {
+            poll_countdown = POLL_INTERVAL;
             ++polls;
         }
         barrier();
