@@ -20,6 +20,27 @@ set(QUIRN_WEB_LINK_OPTIONS
   -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=FS,callMain)
 
+# setjmp and longjmp (every non-local exit) as WebAssembly exceptions:
+# emscripten's default form sends every call made in a function that calls
+# setjmp through a JavaScript trampoline, and a tag body's or a CATCH's
+# whole loop is such a function once its callees are inlined. The form is
+# chosen when the code is compiled, and Asyncify cannot unwind through
+# exception handling, so the Asyncify fallback links a second set of the
+# layers, compiled the default way (each LAYER as LAYER_async).
+set(QUIRN_WEB_WASM_LONGJMP -sSUPPORT_LONGJMP=wasm)
+set(QUIRN_WEB_LAYERS quirn_toplevel quirn_dos quirn_pc ${QUIRN_SHARED_LAYERS} ${QUIRN_HOST} quirn_host quirn_core)
+foreach(layer ${QUIRN_WEB_LAYERS})
+  get_target_property(sources ${layer} SOURCES)
+  add_library(${layer}_async STATIC ${sources})
+  foreach(property INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES COMPILE_DEFINITIONS LINK_LIBRARIES)
+    get_target_property(value ${layer} ${property})
+    if(value)
+      set_target_properties(${layer}_async PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+  target_compile_options(${layer} PRIVATE ${QUIRN_WEB_WASM_LONGJMP})
+endforeach()
+
 # One program for one environment: NAME in build-web/ENVIRONMENT/, made by
 # the factory FACTORY.
 function(quirn_web_program target name environment factory device)
@@ -28,14 +49,19 @@ function(quirn_web_program target name environment factory device)
   else()
     add_executable(${target} src/toplevel/main_quirnpc.cpp)
   endif()
-  quirn_link_layers(${target} quirn_${device} ${QUIRN_HOST})
   set(options ${QUIRN_WEB_LINK_OPTIONS} -sEXPORT_NAME=${factory})
-  if(environment STREQUAL node)
-    list(APPEND options -sENVIRONMENT=node -sNODERAWFS=1)
-  elseif(environment STREQUAL worker-async)
+  if(environment STREQUAL worker-async)
+    quirn_link_layers(${target} quirn_${device} ${QUIRN_HOST} _async)
     list(APPEND options -sENVIRONMENT=worker ${QUIRN_WEB_ASYNCIFY})
   else()
-    list(APPEND options -sENVIRONMENT=worker)
+    quirn_link_layers(${target} quirn_${device} ${QUIRN_HOST})
+    target_compile_options(${target} PRIVATE ${QUIRN_WEB_WASM_LONGJMP})
+    list(APPEND options ${QUIRN_WEB_WASM_LONGJMP})
+    if(environment STREQUAL node)
+      list(APPEND options -sENVIRONMENT=node -sNODERAWFS=1)
+    else()
+      list(APPEND options -sENVIRONMENT=worker)
+    endif()
   endif()
   target_link_options(${target} PRIVATE ${options})
   set_target_properties(${target} PROPERTIES
