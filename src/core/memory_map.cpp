@@ -14,6 +14,7 @@
 
 uint8_t real_memory[REAL_MEMORY_SIZE];
 bool nodes_poked;
+bool lists_relinked;  // core/node.h
 
 static uint16_t segment_of(uint32_t address) { return static_cast<uint16_t>(address >> 16); }
 static uint16_t offset_of(uint32_t address) { return static_cast<uint16_t>(address & 0xFFFF); }
@@ -60,5 +61,6 @@ void poke_byte(uint32_t address, uint8_t value) {
     bool was_free = node_type(node_of_byte(address)) == FREE;
     *p = value;
     nodes_poked = true;
+    lists_relinked = true;
     if (was_free) forget_free_list();
 }

@@ -184,6 +184,18 @@ inline void set_fresh_cdr(Ref r, Ref v) {
     if (nodes_poked) return checked_node_write(r, SECOND_FIELD, v);
     node_at(r)->second = v;
 }
+// Set for good once a program has pointed the cdr of a cell at a CONS
+// (RPLACD, NCONC, SETF of a CDR) or POKE has written a node (core/
+// memory_map.cpp): only then can a list the variable lookup walks without
+// counting (the Environment's frames, a frame's bindings) have been made
+// circular, since every list the interpreter builds itself ends and its
+// own writes store fresh cells or values the lookup does not follow.
+extern bool lists_relinked;
+// set_cdr for the built-ins that relink a program's lists.
+inline void relink_cdr(Ref r, Ref v) {
+    if (node_at(v)->type == CONS) lists_relinked = true;
+    set_cdr(r, v);
+}
 
 // SYMBOL: the symbol cell is (print-name STRING . property list).
 inline Ref symbol_cell(Ref s) {

@@ -135,8 +135,15 @@ static inline bool is_object_frame(Ref frame) { return is_cons(frame) && is_obje
 // is checked for being a CONS (every node has a first field to compare).
 // The answer is a flag rather than a pair or NIL so that no caller tests
 // again what the match already showed.
-static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found) {
+// Bound counts the cells passed: a StepBound once lists may be circular,
+// else Uncounted.
+struct Uncounted {
+    void step() {}
+};
+template <class Bound = Uncounted>
+static inline bool find_binding(Ref frame, Ref sym, Ref* pair_found, Bound&& bound = Bound()) {
     for (; is_cons(frame); frame = cdr(frame)) {
+        bound.step();
         Ref pair = car(frame);
         if (first_field(pair) == sym && is_cons(pair)) {
             *pair_found = pair;
@@ -201,7 +208,44 @@ static inline Ref bound_value(Ref value, Ref sym) {
     return bound_value(value_past_object_frame(frame, rest, sym), sym);
 }
 
-Ref get_value(Ref sym) { return walk_frames<bound_value_past_object_frame, bound_value>(environment, sym); }
+// Where sym's value is kept for a walk that counts its steps: the pair that
+// binds it in an ordinary frame, or an instance or class variable's cell
+// past an object frame (with that object), or neither for the global value.
+struct BindingPlace {
+    Ref pair;
+    Ref* cell;
+    Ref object;
+};
+
+// The walk of get_value and set_value once a program has relinked lists
+// (lists_relinked, core/node.h): the same frames in the same order, every
+// cell passed counted against the store's size, so that an Environment
+// made circular is "circular list" instead of a lookup that never ends.
+[[gnu::noinline]] static BindingPlace find_binding_counted(Ref e, Ref sym) {
+    StepBound bound;
+    for (; is_cons(e); e = cdr(e)) {
+        bound.step();
+        Ref frame = car(e);
+        if (is_object_frame(frame)) {
+            if (Ref* cell = hooks.instance_var_cell(frame, sym)) return BindingPlace{NIL, cell, car(frame)};
+            continue;
+        }
+        Ref pair;
+        if (find_binding(frame, sym, &pair, bound)) return BindingPlace{pair, nullptr, NIL};
+    }
+    return BindingPlace{NIL, nullptr, NIL};
+}
+
+[[gnu::noinline]] static Ref get_value_counted(Ref sym) {
+    BindingPlace place = find_binding_counted(environment, sym);
+    Ref value = place.pair != NIL ? cdr(place.pair) : place.cell ? *place.cell : symbol_value(sym);
+    return bound_value(value, sym);
+}
+
+Ref get_value(Ref sym) {
+    if (lists_relinked) return get_value_counted(sym);
+    return walk_frames<bound_value_past_object_frame, bound_value>(environment, sym);
+}
 
 // Assignment walks the frames as a lookup does: the pair that binds sym in
 // an ordinary frame gets the value, or sym's global value when no frame
@@ -228,7 +272,22 @@ static inline void set_from(Ref e, Ref sym, Ref value) {
     set_symbol_value(sym, value);
 }
 
-void set_value(Ref sym, Ref value) { set_from(environment, sym, value); }
+[[gnu::noinline]] static void set_value_counted(Ref sym, Ref value) {
+    BindingPlace place = find_binding_counted(environment, sym);
+    if (place.pair != NIL) {
+        set_cdr(place.pair, value);
+    } else if (place.cell) {
+        note_element_store(place.object);
+        *place.cell = value;
+    } else {
+        set_symbol_value(sym, value);
+    }
+}
+
+void set_value(Ref sym, Ref value) {
+    if (lists_relinked) return set_value_counted(sym, value);
+    set_from(environment, sym, value);
+}
 
 // The frame may have been in Lisp's hands (LET* evaluates its init forms in
 // it), and its car changed to anything: set_car's test of the old car.

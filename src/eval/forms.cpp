@@ -141,7 +141,7 @@ static void store_cell(Ref head, Ref args, Ref value) {
     if (head == s_car)
         set_car(cell, value);
     else
-        set_cdr(cell, value);
+        relink_cdr(cell, value);
 }
 
 // (NTH n list): a list that runs out first stores nothing; n of 0 or less

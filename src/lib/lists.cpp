@@ -398,7 +398,7 @@ static void set_slot(Rewrite& rw, Slot s, Ref v) {
     switch (s.field) {
         case SLOT_RESULT: rw.result = v; break;
         case SLOT_CAR: set_car(s.cell, v); break;
-        default: set_cdr(s.cell, v); break;
+        default: relink_cdr(s.cell, v); break;
     }
 }
 
@@ -556,7 +556,7 @@ static Ref replace_field(Ref args, bool in_car) {
     if (in_car)
         set_car(cell, value);
     else
-        set_cdr(cell, value);
+        relink_cdr(cell, value);
     return cell;
 }
 
@@ -575,7 +575,7 @@ Ref bi_nconc(Ref args) {
         Ref list = next_arg_of_type(CONS, &args);
         if (list == NIL) continue;
         if (last != NIL)
-            set_cdr(last, list);
+            relink_cdr(last, list);
         else
             result = list;
         CycleGuard guard;

@@ -211,3 +211,29 @@ NIL
 > (EVAL F)
 error: circular list - (GO ZZ)
 > 
+
+=== an Environment made circular through a closure: looking a variable up or assigning it ends in "circular list"
+--- input
+(defun spin (f) (rplacd (cdr f) (cdr f)))
+(let ((a 1)) (spin (function (lambda () a))) a)
+(let ((a 1)) (spin (function (lambda () a))) zzz)
+(let ((a 1)) (spin (function (lambda () a))) (setq zzz 2))
+(let ((a 1)) (rplacd (car (cdr (function (lambda () a)))) (car (cdr (function (lambda () a))))) zzz)
+(let ((a 1) (b 2)) (rplacd (cdr (function (lambda () a))) nil) (list a b))
+(+ 1 2)
+--- output
+> (defun spin (f) (rplacd (cdr f) (cdr f)))
+SPIN
+> (let ((a 1)) (spin (function (lambda () a))) a)
+1
+> (let ((a 1)) (spin (function (lambda () a))) zzz)
+error: circular list - (LET ((A 1)) (SPIN (FUNCTION (LAMBDA NIL A))) ZZZ)
+> (let ((a 1)) (spin (function (lambda () a))) (setq zzz 2))
+error: circular list - (SETQ ZZZ 2)
+> (let ((a 1)) (rplacd (car (cdr (function (lambda () a)))) (car (cdr (function (lambda () a))))) zzz)
+error: circular list - (LET ((A 1)) (RPLACD (CAR (CDR (FUNCTION (LAMBDA NIL A)))) (CAR (CDR (FUNCTION (LAMBDA NIL A))))) ZZZ)
+> (let ((a 1) (b 2)) (rplacd (cdr (function (lambda () a))) nil) (list a b))
+(1 2)
+> (+ 1 2)
+3
+> 
