@@ -20,7 +20,6 @@ is always the same program (--show N prints it).
 import argparse
 import concurrent.futures
 import glob
-import importlib.util
 import os
 import random
 import subprocess
@@ -40,10 +39,8 @@ LOCALS = ["a", "b", "c", "f1", "g1"]
 
 
 def load_transcript_inputs():
-    spec = importlib.util.spec_from_file_location(
-        "run_transcripts", os.path.join(ROOT, "tests", "lisp", "run_transcripts.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    sys.path.insert(0, os.path.join(ROOT, "tests", "lisp"))
+    import run_transcripts as module
     inputs = []
     for path in sorted(glob.glob(os.path.join(ROOT, "tests", "lisp", "*.t"))):
         for case in module.parse_cases(path):
