@@ -201,31 +201,37 @@ static void mark_deferred_vectors() {
 // its two fields (a CONS or a SYMBOL) or its elements (an ARRAY or an OBJECT).
 enum Scan : unsigned { SCAN_NONE = 0, SCAN_FIELDS = 1, SCAN_ELEMENTS = 2 };
 
-// The scan each type asks for, by type (there are fewer than 16 types): a
-// table read costs the marker fewer instructions than comparisons.
+// The scan each type asks for, by the whole type byte: a table read costs
+// the marker fewer instructions than comparisons, and with an entry for
+// every byte value the type needs no mask first. Entries repeat every 16
+// values, as a type that POKE has made larger than any node type is read by
+// its low four bits.
 struct ScanTable {
-    uint8_t by_type[16];
+    uint8_t by_type[256];
 };
 static constexpr ScanTable make_scan_table() {
     ScanTable t{};
-    t.by_type[CONS] = t.by_type[SYMBOL] = SCAN_FIELDS;
-    t.by_type[ARRAY] = t.by_type[OBJECT] = SCAN_ELEMENTS;
+    for (unsigned i = 0; i < 256; ++i) {
+        unsigned type = i & 15u;
+        if (type == CONS || type == SYMBOL) t.by_type[i] = SCAN_FIELDS;
+        if (type == ARRAY || type == OBJECT) t.by_type[i] = SCAN_ELEMENTS;
+    }
     return t;
 }
 constexpr ScanTable SCAN_TABLE = make_scan_table();
-static inline unsigned scan_of(uint8_t type) { return SCAN_TABLE.by_type[type & 15u]; }
+static inline unsigned scan_of(uint8_t type) { return SCAN_TABLE.by_type[type]; }
 
 // Marks an unmarked node and answers what it asks of the marker; SCAN_NONE
-// for a node marked before. NIL is never written.
+// for a node marked before. NIL is never written. An unmarked node's flags
+// are 0 (only marking sets them, and POKE cannot write them), so the mark is
+// stored whole rather than added to flags read first.
 template <bool checked>
 static inline unsigned claim(Ref r) {
     if (checked && !is_node_address(r)) return SCAN_NONE;
     Node* n = node_at(r);
-    uint8_t flags = n->flags;
-    if ((flags & NODE_MARK) || r == NIL) return SCAN_NONE;
-    uint8_t type = n->type;
-    n->flags = static_cast<uint8_t>(flags | NODE_MARK);
-    return scan_of(type);
+    if ((n->flags & NODE_MARK) || r == NIL) return SCAN_NONE;
+    n->flags = NODE_MARK;
+    return scan_of(n->type);
 }
 
 // The stack is full: grows it, or else leaves its entries to the reversal
