@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/check.h"
 #include "core/hooks.h"
@@ -343,6 +344,11 @@ void mark_node(Ref r) {
 // Types whose nodes own a block (a text, an element block, a stream).
 constexpr unsigned OWNER_TYPES = 1u << STRING | 1u << FILE_NODE | 1u << ARRAY | 1u << OBJECT;
 
+// A freed node's type, flags and first field (FREE, 0, 0) and the half of
+// its second field that the link written after it covers: one store
+// instead of two.
+constexpr uint64_t FREED_NODE_HEAD = 0;
+
 // Out of line, so that inlining it into collect_garbage cannot take its
 // loop's registers, and aligned as the marker is. Checked, it frees no
 // block: release_blocks_of_free_nodes does that after it.
@@ -362,8 +368,7 @@ template <bool checked>
             }
             // An unmarked node's flags are already 0: only marking sets them.
             if (!checked && ((OWNER_TYPES >> n->type) & 1u)) release_owned(n);
-            n->type = FREE;
-            n->first = 0;
+            std::memcpy(n, &FREED_NODE_HEAD, sizeof FREED_NODE_HEAD);
             n->second = free_head;
             free_head = r;
             ++free_count;
