@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/node.h"
@@ -108,11 +109,12 @@ void clear_marks() {
     for (int i = 0; i < NODES; ++i) node_at(node_ref(i))->flags = 0;
 }
 // Marks r unless it is marked already or NIL, and tells whether it is a
-// CONS whose fields are still to be marked.
+// CONS whose fields are still to be marked. As in quirn, the mark is
+// stored whole: an unmarked node's flags are 0.
 inline bool claim(Ref r) {
     Node* n = node_at(r);
     if ((n->flags & NODE_MARK) || r == NIL) return false;
-    n->flags |= NODE_MARK;
+    n->flags = NODE_MARK;
     return n->type == CONS;
 }
 // As quirn's marker does it: children are marked before anything is pushed,
@@ -146,6 +148,8 @@ void mark_live() {
     }
 }
 
+constexpr uint64_t FREED_NODE_HEAD = 0;  // FREE, no flags, first field 0
+
 // Sweeping: every node visited; marked ones have their mark cleared,
 // unmarked ones go on the free list.
 int freed;
@@ -160,8 +164,9 @@ void sweep() {
                 n->flags = 0;
                 continue;
             }
-            n->type = FREE;
-            n->first = 0;
+            // Type, flags and first field zeroed in one store, as quirn
+            // does, with the link after it.
+            std::memcpy(n, &FREED_NODE_HEAD, sizeof FREED_NODE_HEAD);
             n->second = head;
             head = r;
             ++count;
