@@ -279,11 +279,10 @@ static void mark_by_stack(Ref root) {
             // The stack never stays full, so a push needs no test before it.
             stack[depth++] = second;
             // The waiting node is in cache, having just been marked: start
-            // fetching the nodes it names, which are otherwise loaded one
-            // after the other, only once it is popped.
-            Node* waiting = node_at(second);
-            __builtin_prefetch(node_at(waiting->first));
-            __builtin_prefetch(node_at(waiting->second));
+            // fetching the node its first field names, which is otherwise
+            // loaded only once it is popped. Its second field's node is
+            // left to load then: fetching both cost more than it saved.
+            __builtin_prefetch(node_at(node_at(second)->first));
             if (depth == room) {
                 if (!grow_or_reverse<checked>(depth, r, scan)) return;
                 stack = mark_stack;
