@@ -108,12 +108,12 @@ std::vector<Ref> mark_stack;
 void clear_marks() {
     for (int i = 0; i < NODES; ++i) node_at(node_ref(i))->flags = 0;
 }
-// Marks r unless it is marked already or NIL, and tells whether it is a
-// CONS whose fields are still to be marked. As in quirn, the mark is
-// stored whole: an unmarked node's flags are 0.
+// Marks r unless it is marked already, and tells whether it is a CONS
+// whose fields are still to be marked. As in quirn, NIL reads as marked,
+// and the mark is stored whole: an unmarked node's flags are 0.
 inline bool claim(Ref r) {
     Node* n = node_at(r);
-    if ((n->flags & NODE_MARK) || r == NIL) return false;
+    if (n->flags & NODE_MARK) return false;
     n->flags = NODE_MARK;
     return n->type == CONS;
 }
@@ -243,13 +243,14 @@ void nothing() {}
 }  // namespace
 
 int main() {
-    // One arena of 64 KB slots at quirn's arena address, slot 0 (NIL's) left
-    // as zeros.
+    // One arena of 64 KB slots at quirn's arena address, slot 0 (NIL's)
+    // zeros but for its mark, as in quirn.
     void* arena = reinterpret_cast<void*>(ARENA_BASE);
     size_t arena_bytes = static_cast<size_t>(SEGMENTS + 1) << 16;
     if (mmap(arena, arena_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE,
              -1, 0) != arena)
         return 1;
+    node_at(NIL)->flags = NODE_MARK;
     mark_stack.resize(NODES);
 
     double alloc = seconds_of(allocate_all, free_all) / NODES;

@@ -93,17 +93,15 @@ static void defer_vector(Ref v) {
 // SYMBOL. Any other unmarked node is a leaf and is marked on the spot (a
 // vector's elements are deferred), which spares the leaves that fill most
 // structures (numbers, strings, built-ins) a reversal step down and up.
-// NIL reads as an unmarked FREE node and is never written.
+// NIL reads as a marked FREE node (core/store.cpp) and is never written.
 template <bool checked>
 static inline bool needs_descent(Ref child) {
     if (checked && !is_node_address(child)) return false;
     Node* c = node_at(child);
     if (c->flags & NODE_MARK) return false;
     if (reversible(c->type)) return true;
-    if (child != NIL) {
-        c->flags |= NODE_MARK;
-        if (is_vector_type(c->type) && element_count<checked>(child) > 0) defer_vector(child);
-    }
+    c->flags |= NODE_MARK;
+    if (is_vector_type(c->type) && element_count<checked>(child) > 0) defer_vector(child);
     return false;
 }
 
@@ -223,14 +221,15 @@ constexpr ScanTable SCAN_TABLE = make_scan_table();
 static inline unsigned scan_of(uint8_t type) { return SCAN_TABLE.by_type[type]; }
 
 // Marks an unmarked node and answers what it asks of the marker; SCAN_NONE
-// for a node marked before. NIL is never written. An unmarked node's flags
-// are 0 (only marking sets them, and POKE cannot write them), so the mark is
-// stored whole rather than added to flags read first.
+// for a node marked before, and for NIL, which reads as marked (core/
+// store.cpp) and so is never written. An unmarked node's flags are 0 (only
+// marking sets them, and POKE cannot write them), so the mark is stored
+// whole rather than added to flags read first.
 template <bool checked>
 static inline unsigned claim(Ref r) {
     if (checked && !is_node_address(r)) return SCAN_NONE;
     Node* n = node_at(r);
-    if ((n->flags & NODE_MARK) || r == NIL) return SCAN_NONE;
+    if (n->flags & NODE_MARK) return SCAN_NONE;
     n->flags = NODE_MARK;
     return scan_of(n->type);
 }

@@ -108,13 +108,27 @@ static bool reserve_whole_arena() { return map_arena_at(arena_address(NIL), WHOL
 static bool map_arena_part(uint8_t* at, size_t bytes) { return map_arena_at(at, bytes, PROT_READ); }
 #endif
 
+// Gives the "node" at NIL the collector's mark, while its page is briefly
+// writable: the marker then passes NIL by its flag, as it passes a node
+// marked before, without comparing every reference with NIL first. No
+// program sees it (PEEK reads segment 0 from the emulated memory, and
+// nothing else reads a flag outside a collection), and NIL stays FREE with
+// two NIL fields.
+static bool mark_nil_node() {
+    uint8_t* page = arena_address(NIL);
+    if (mprotect(page, PAGE_BYTES, PROT_READ | PROT_WRITE) != 0) return false;
+    node_at(NIL)->flags = NODE_MARK;
+    return mprotect(page, PAGE_BYTES, PROT_READ) == 0;
+}
+
 // The arena reserved whole, readable and zero-filled (a memory limit may
 // refuse it: then slot 0 alone); a segment's slot is made writable when
-// the segment is added. Slot 0 holds the "node" at NIL: readable zeros,
-// never writable.
+// the segment is added. Slot 0 holds the "node" at NIL: readable zeros
+// but for its mark (mark_nil_node), never writable.
 static void reserve_arena() {
     arena_whole = reserve_whole_arena();
     if (!arena_whole && !map_arena_part(arena_address(NIL), SLOT_BYTES)) fail_start_for_memory();
+    if (!mark_nil_node()) fail_start_for_memory();
     arena_reserved = true;
 }
 
