@@ -111,9 +111,8 @@ static bool map_arena_part(uint8_t* at, size_t bytes) { return map_arena_at(at, 
 // Gives the "node" at NIL the collector's mark, while its page is briefly
 // writable: the marker then passes NIL by its flag, as it passes a node
 // marked before, without comparing every reference with NIL first. No
-// program sees it (PEEK reads segment 0 from the emulated memory, and
-// nothing else reads a flag outside a collection), and NIL stays FREE with
-// two NIL fields.
+// program sees it (PEEK reads segment 0 from the emulated memory, and only
+// the collector reads NIL's flags), and NIL stays FREE with two NIL fields.
 static bool mark_nil_node() {
     uint8_t* page = arena_address(NIL);
     if (mprotect(page, PAGE_BYTES, PROT_READ | PROT_WRITE) != 0) return false;
