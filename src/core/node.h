@@ -61,10 +61,14 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // much address space (a memory limit), the store maps slot 0 and each node
 // segment's slot on its own, at the same places (core/store.cpp).
 //
-// A WebAssembly module's whole memory is 32-bit, so the web build reserves
-// a window of 64 KB slots wherever its allocator puts it and drops the top
-// bits of the segment number (segment 1xxxh is slot xxxh); its segments
-// start one slot up, at 1001h, so that slot 0 stays the zeros of NIL.
+// A WebAssembly module's whole memory is 32-bit, so the web build has a
+// window of 64 KB slots and drops the top bits of the segment number
+// (segment 1xxxh is slot xxxh); its segments start one slot up, at 1001h,
+// so that slot 0 stays the zeros of NIL. The window is a static array of
+// the module (core/host_memory.cpp), so its address is fixed when the
+// module is linked: every node access takes it as the immediate offset of
+// its load or store instead of loading a global base, and the window is
+// the module's fresh memory, zeros without being cleared at start.
 //
 // Where the whole range is reserved, or the window masks every Ref into
 // itself, the memory behind any 32-bit Ref can be read (a guard slot past
@@ -72,13 +76,16 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // has filled with nonsense never makes a read fault. An arena in pieces
 // cannot promise that, and there POKE writes no node (core/memory_map.h).
 #ifdef QUIRN_ARENA_WINDOW
-extern uint8_t* arena_base;
 constexpr uint32_t ARENA_SLOTS = 1024;
 constexpr uint64_t ARENA_BYTES = uint64_t{ARENA_SLOTS} << 16;
 constexpr Ref ARENA_WINDOW_MASK = static_cast<Ref>(ARENA_BYTES - 1);
 constexpr uint16_t ARENA_FIRST_SEGMENT = 0x1001;
 constexpr uint16_t ARENA_LAST_SEGMENT = 0x1000 + ARENA_SLOTS - 1;
-inline uint8_t* arena_address(Ref r) { return arena_base + (r & ARENA_WINDOW_MASK); }
+// The window's slots and the guard slot after them (a node that begins in
+// the last bytes).
+constexpr uint64_t ARENA_WINDOW_BYTES = ARENA_BYTES + (uint64_t{1} << 16);
+extern uint8_t arena_window[ARENA_WINDOW_BYTES];
+inline uint8_t* arena_address(Ref r) { return arena_window + (r & ARENA_WINDOW_MASK); }
 #else
 constexpr uint64_t ARENA_BYTES = uint64_t{1} << 32;
 constexpr uintptr_t ARENA_BASE = uintptr_t{0x3000} << 32;

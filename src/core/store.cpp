@@ -17,9 +17,6 @@
 #include "core/symbols.h"
 
 // ---- Globals of the store -------------------------------------------------
-#ifdef QUIRN_ARENA_WINDOW
-uint8_t* arena_base;  // the reserved node window (core/node.h)
-#endif
 static bool arena_reserved;
 // Reserved whole, so that every Ref can be read; else slot 0 and each
 // segment's slot are mapped on their own.
@@ -60,9 +57,6 @@ Ref** evstack_end = default_evstack + EVSTACK_RESERVE + EVSTACK_ENTRIES;
 Ref** evstack_top = evstack_end;
 
 constexpr size_t SLOT_BYTES = size_t{1} << 16;
-// The arena reserved whole: every Ref, and a guard slot for a node that
-// begins in the last bytes.
-constexpr size_t WHOLE_ARENA_BYTES = static_cast<size_t>(ARENA_BYTES) + SLOT_BYTES;
 constexpr size_t PAGE_BYTES = 4096;
 
 // ---- Arena and segments ---------------------------------------------------
@@ -78,18 +72,17 @@ void* obtain_startup_memory(size_t count, size_t size) {
     return p;
 }
 
-constexpr int ARENA_MAP_FLAGS = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
-
 #ifdef QUIRN_ARENA_WINDOW
-static bool reserve_whole_arena() {
-    void* p = mmap(nullptr, WHOLE_ARENA_BYTES, PROT_READ, ARENA_MAP_FLAGS, -1, 0);
-    if (p == MAP_FAILED) return false;
-    arena_base = static_cast<uint8_t*>(p);
-    return true;
-}
+// The web build's window is part of the module's memory (core/node.h).
+static bool reserve_whole_arena() { return true; }
 
 static bool map_arena_part(uint8_t*, size_t) { return false; }
 #else
+// The arena reserved whole: every Ref, and a guard slot for a node that
+// begins in the last bytes.
+constexpr size_t WHOLE_ARENA_BYTES = static_cast<size_t>(ARENA_BYTES) + SLOT_BYTES;
+constexpr int ARENA_MAP_FLAGS = MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE;
+
 // Maps bytes at an address of the arena, or answers false. The native arena
 // must get its fixed address exactly: a kernel that takes
 // MAP_FIXED_NOREPLACE only as a hint may place it elsewhere.
