@@ -59,6 +59,15 @@ mergeInto(LibraryManager.library, {
     return quirnAnswer(function () { return quirnHost().pollKey(); });
   },
 
+  // The break-key poll's clock, in milliseconds. It is looked at every few
+  // checks while the program computes or writes, so it must be cheap:
+  // Date.now costs a quarter of performance.now in Chromium's workers (about
+  // 30 against 130 ns), and its whole milliseconds are fine enough for a
+  // poll every few.
+  quirn_host_clock_ms: function () {
+    return Date.now();
+  },
+
   quirn_host_write__deps: ['$quirnHost'],
   quirn_host_write: function (data, length) {
     quirnHost().write(HEAPU8.subarray(data, data + length));

@@ -7,8 +7,6 @@
 // no command interpreter.
 #include "host/host_terminal.h"
 
-#include <emscripten.h>
-
 #include <cstring>
 
 #include "host/charset.h"
@@ -21,6 +19,7 @@ extern "C" {
 int quirn_host_input_is_pipe();
 int quirn_host_wait_key();
 int quirn_host_poll_key();
+double quirn_host_clock_ms();
 void quirn_host_write(const char* data, size_t n);
 void quirn_host_screen(const unsigned char* adapter, int mode, int color_select, int columns, int cursor_row,
                        int cursor_column);
@@ -33,7 +32,8 @@ constexpr int NO_RUNNER_KEY = -1;
 constexpr int SCAN_SHIFT = 8;
 constexpr int BYTE_MASK = 0xFF;
 // Break-key polling interval, and how many poll checks pass between looks
-// at the clock (each look is a call out to JavaScript).
+// at the clock (each look is a call out to JavaScript). The clock counts
+// whole milliseconds: a poll comes 3 to 4 ms after the last.
 constexpr double POLL_INTERVAL_MS = 4.0;
 constexpr int CLOCK_STRIDE = 16;
 
@@ -139,8 +139,9 @@ HostOutput host_output = {quirn_host_write, 0, {}};
 bool host_poll_clock() {
     host_poll_countdown = CLOCK_STRIDE;
     if (input_pipe) return false;
-    double now = emscripten_get_now();
-    if (now - last_poll_ms < POLL_INTERVAL_MS) return false;
+    double now = quirn_host_clock_ms();
+    // A clock set back makes the poll due at once, and counts from there.
+    if (now - last_poll_ms < POLL_INTERVAL_MS && now >= last_poll_ms) return false;
     last_poll_ms = now;
     return true;
 }
