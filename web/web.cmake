@@ -28,6 +28,15 @@ set(QUIRN_WEB_LINK_OPTIONS
 # exception handling, so the Asyncify fallback links a second set of the
 # layers, compiled the default way (each LAYER as LAYER_async).
 set(QUIRN_WEB_WASM_LONGJMP -sSUPPORT_LONGJMP=wasm)
+
+# The interpreter's code optimised across its files and layers at the link
+# (inlining a layer's small functions into another's loops), 2 to 5% in
+# Chromium. The C library's allocator is not compiled for this link: it is
+# taken from its archive only for the symbols wanted before the optimised
+# code is made, so -u names the ones the interpreter calls. Not in the
+# Asyncify fallback: there a break loop's CONTINUE no longer resumes.
+set(QUIRN_WEB_LTO -flto)
+set(QUIRN_WEB_LTO_LINK ${QUIRN_WEB_LTO} -Wl,-u,malloc,-u,free,-u,realloc)
 set(QUIRN_WEB_LAYERS quirn_toplevel quirn_dos quirn_pc ${QUIRN_SHARED_LAYERS} ${QUIRN_HOST} quirn_host quirn_core)
 foreach(layer ${QUIRN_WEB_LAYERS})
   get_target_property(sources ${layer} SOURCES)
@@ -38,7 +47,7 @@ foreach(layer ${QUIRN_WEB_LAYERS})
       set_target_properties(${layer}_async PROPERTIES ${property} "${value}")
     endif()
   endforeach()
-  target_compile_options(${layer} PRIVATE ${QUIRN_WEB_WASM_LONGJMP})
+  target_compile_options(${layer} PRIVATE ${QUIRN_WEB_LTO} ${QUIRN_WEB_WASM_LONGJMP})
 endforeach()
 
 # One program for one environment: NAME in build-web/ENVIRONMENT/, made by
@@ -55,8 +64,8 @@ function(quirn_web_program target name environment factory device)
     list(APPEND options -sENVIRONMENT=worker ${QUIRN_WEB_ASYNCIFY})
   else()
     quirn_link_layers(${target} quirn_${device} ${QUIRN_HOST})
-    target_compile_options(${target} PRIVATE ${QUIRN_WEB_WASM_LONGJMP})
-    list(APPEND options ${QUIRN_WEB_WASM_LONGJMP})
+    target_compile_options(${target} PRIVATE ${QUIRN_WEB_WASM_LONGJMP} ${QUIRN_WEB_LTO})
+    list(APPEND options ${QUIRN_WEB_WASM_LONGJMP} ${QUIRN_WEB_LTO_LINK})
     if(environment STREQUAL node)
       list(APPEND options -sENVIRONMENT=node -sNODERAWFS=1)
     else()
