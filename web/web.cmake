@@ -3,6 +3,11 @@
 # file system) and for node (the host's own files), and the picture
 # composer alone for the page's canvas. web/README.md describes them.
 add_compile_definitions(QUIRN_ARENA_WINDOW)
+# The node window is the bottom of the module's memory (src/core/node.h):
+# the module's data start above its 64 MB and guard slot, and NIL's node is
+# at address 0, where every load must stay a load.
+set(QUIRN_WEB_GLOBAL_BASE 67174400)
+string(APPEND CMAKE_CXX_FLAGS " -fno-delete-null-pointer-checks")
 
 set(QUIRN_WEB_LIBRARY ${CMAKE_CURRENT_SOURCE_DIR}/web/host_library.js)
 # The module's own stack (its locals in linear memory), sized as the native
@@ -14,6 +19,7 @@ set(QUIRN_WEB_LINK_OPTIONS
   --js-library=${QUIRN_WEB_LIBRARY}
   -sTOTAL_STACK=${QUIRN_WEB_STACK_BYTES}
   -sINITIAL_MEMORY=${QUIRN_WEB_INITIAL_MEMORY}
+  -sGLOBAL_BASE=${QUIRN_WEB_GLOBAL_BASE}
   -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1
   -sMODULARIZE=1

@@ -4,16 +4,6 @@
 // has no memory left).
 #include "core/host_memory.h"
 
-#ifdef QUIRN_ARENA_WINDOW
-
-#include "core/node.h"
-
-// The web build's node window (core/node.h), at the address the module's
-// link gives it. Aligned to its slots, as a reserved window would be.
-alignas(65536) uint8_t arena_window[ARENA_WINDOW_BYTES];
-
-#endif
-
 #ifdef QUIRN_ALLOC_FAULTS
 
 #include <cstdio>

@@ -64,11 +64,13 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // A WebAssembly module's whole memory is 32-bit, so the web build has a
 // window of 64 KB slots and drops the top bits of the segment number
 // (segment 1xxxh is slot xxxh); its segments start one slot up, at 1001h,
-// so that slot 0 stays the zeros of NIL. The window is a static array of
-// the module (core/host_memory.cpp), so its address is fixed when the
-// module is linked: every node access takes it as the immediate offset of
-// its load or store instead of loading a global base, and the window is
-// the module's fresh memory, zeros without being cleared at start.
+// so that slot 0 stays the zeros of NIL. The window is the bottom of the
+// module's memory, below everything the module's link places (web/web.cmake):
+// a node's address is its Ref masked into the window, with no base to add,
+// and a field's place in the node is the immediate offset of its load or
+// store. The window is the module's fresh memory, zeros without being
+// cleared at start. NIL's slot is at address 0, read as any other: the web
+// build is compiled to keep loads through a null pointer.
 //
 // Where the whole range is reserved, or the window masks every Ref into
 // itself, the memory behind any 32-bit Ref can be read (a guard slot past
@@ -84,8 +86,7 @@ constexpr uint16_t ARENA_LAST_SEGMENT = 0x1000 + ARENA_SLOTS - 1;
 // The window's slots and the guard slot after them (a node that begins in
 // the last bytes).
 constexpr uint64_t ARENA_WINDOW_BYTES = ARENA_BYTES + (uint64_t{1} << 16);
-extern uint8_t arena_window[ARENA_WINDOW_BYTES];
-inline uint8_t* arena_address(Ref r) { return arena_window + (r & ARENA_WINDOW_MASK); }
+inline uint8_t* arena_address(Ref r) { return reinterpret_cast<uint8_t*>(uintptr_t{r & ARENA_WINDOW_MASK}); }
 #else
 constexpr uint64_t ARENA_BYTES = uint64_t{1} << 32;
 constexpr uintptr_t ARENA_BASE = uintptr_t{0x3000} << 32;

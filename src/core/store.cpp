@@ -73,8 +73,12 @@ void* obtain_startup_memory(size_t count, size_t size) {
 }
 
 #ifdef QUIRN_ARENA_WINDOW
-// The web build's window is part of the module's memory (core/node.h).
-static bool reserve_whole_arena() { return true; }
+// The web build's window is the bottom of the module's memory (core/node.h),
+// there when the link placed the module's own data above it.
+extern "C" char __global_base;
+static bool reserve_whole_arena() {
+    return reinterpret_cast<uintptr_t>(&__global_base) >= ARENA_WINDOW_BYTES;
+}
 
 static bool map_arena_part(uint8_t*, size_t) { return false; }
 #else
