@@ -41,8 +41,15 @@ set(QUIRN_WEB_WASM_LONGJMP -sSUPPORT_LONGJMP=wasm)
 # taken from its archive only for the symbols wanted before the optimised
 # code is made, so -u names the ones the interpreter calls. Not in the
 # Asyncify fallback: there a break loop's CONTINUE no longer resumes.
-set(QUIRN_WEB_LTO -flto)
-set(QUIRN_WEB_LTO_LINK ${QUIRN_WEB_LTO} -Wl,-u,malloc,-u,free,-u,realloc)
+# Inlining goes further than the compiler's default (225) in both steps:
+# a call costs WebAssembly more than native code, since every frame whose
+# locals' addresses are taken (the GC roots) moves the stack pointer in
+# memory. At 500: fib, deriv -10 to -15%, tak, lists, prog_loop -8 to
+# -10%; mapcar_assoc +3%. 1000 gains little more for a fifth more code.
+set(QUIRN_WEB_INLINE_THRESHOLD 500)
+set(QUIRN_WEB_LTO -flto -mllvm -inline-threshold=${QUIRN_WEB_INLINE_THRESHOLD})
+set(QUIRN_WEB_LTO_LINK -flto -Wl,-mllvm,-inline-threshold=${QUIRN_WEB_INLINE_THRESHOLD}
+  -Wl,-u,malloc,-u,free,-u,realloc)
 set(QUIRN_WEB_LAYERS quirn_toplevel quirn_dos quirn_pc ${QUIRN_SHARED_LAYERS} ${QUIRN_HOST} quirn_host quirn_core)
 foreach(layer ${QUIRN_WEB_LAYERS})
   get_target_property(sources ${layer} SOURCES)
