@@ -44,10 +44,11 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 
 // ---- Node addressing ------------------------------------------------------
 // How a Ref becomes memory, chosen when the program is built; nothing else
-// knows which. The arena's slot 0 is zero-filled (and read-only where the
-// host can protect it), so reading the "node" at NIL gives type FREE and
-// two NIL fields: car and cdr of NIL are NIL without a branch, and a stray
-// write through NIL faults at once instead of corrupting anything.
+// knows which. The arena's slot 0 is zero-filled but for the collector's
+// mark on NIL (core/store.cpp), and read-only where the host can protect
+// it, so reading the "node" at NIL gives type FREE and two NIL fields: car
+// and cdr of NIL are NIL without a branch, and a stray write through NIL
+// faults at once instead of corrupting anything.
 //
 // Natively the arena is the whole 32-bit range, reserved at once at a fixed
 // address, and a Ref is its own offset in it. The base being a constant is
@@ -64,7 +65,7 @@ static_assert(sizeof(Node) == 10, "a node is exactly ten bytes");
 // A WebAssembly module's whole memory is 32-bit, so the web build has a
 // window of 64 KB slots and drops the top bits of the segment number
 // (segment 1xxxh is slot xxxh); its segments start one slot up, at 1001h,
-// so that slot 0 stays the zeros of NIL. The window is the bottom of the
+// so that slot 0 stays NIL's. The window is the bottom of the
 // module's memory, below everything the module's link places (web/web.cmake):
 // a node's address is its Ref masked into the window, with no base to add,
 // and a field's place in the node is the immediate offset of its load or

@@ -110,6 +110,8 @@ static bool map_arena_part(uint8_t* at, size_t bytes) { return map_arena_at(at, 
 // marked before, without comparing every reference with NIL first. No
 // program sees it (PEEK reads segment 0 from the emulated memory, and only
 // the collector reads NIL's flags), and NIL stays FREE with two NIL fields.
+// The web build's memory has no protection: there the two calls do nothing
+// and succeed.
 static bool mark_nil_node() {
     uint8_t* page = arena_address(NIL);
     if (mprotect(page, PAGE_BYTES, PROT_READ | PROT_WRITE) != 0) return false;
