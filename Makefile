@@ -72,7 +72,9 @@ fuzz:
 fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=45 FUZZ_JOBS=2
 
-bench: all
+# The web build is rebuilt where emscripten is installed, so that its
+# columns time the same source as the native ones.
+bench: all $(if $(HAVE_WEB),web)
 	cmake --build $(BUILD) --target quirn_floor_rates -j $(JOBS)
 	cmake -S . -B build-count -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIRN_COUNT_EVALUATIONS=ON >/dev/null
 	cmake --build build-count --target quirn -j $(JOBS)
